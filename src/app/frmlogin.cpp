@@ -1,0 +1,211 @@
+#include "app/frmlogin.h"
+
+#include "app/frmmode.h"
+#include "app/frmsignup.h"
+#include "app/globals.h"
+#include "app/helpmenu.h"
+#include "app/startup.h"
+#include "platform/controls.h"
+#include "platform/database.h"
+#include "platform/fonts.h"
+#include "platform/msgbox.h"
+#include "platform/units.h"
+
+#include <QComboBox>
+#include <QFrame>
+#include <QGroupBox>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMenu>
+#include <QMenuBar>
+#include <QPixmap>
+#include <QPushButton>
+#include <QTextEdit>
+
+frmLogin::frmLogin()
+{
+    setWindowTitle(QStringLiteral("LOGIN"));
+    setWindowFlags(Qt::Dialog | Qt::WindowTitleHint | Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint);
+    setFont(fonts::make(QStringLiteral("Book Antiqua"), 9.75));
+    buildMenus();
+    setFormSizeTwips(11910, 7890);
+    setFixedSize(size());
+
+    QWidget *c = client();
+    const QFont large = fonts::make(QStringLiteral("Book Antiqua"), 11.25);
+
+    auto *picture = new QLabel(c);
+    picture->setObjectName(QStringLiteral("Picture1"));
+    picture->setFrameShape(QFrame::Panel);
+    picture->setFrameShadow(QFrame::Sunken);
+    picture->setScaledContents(true);
+    picture->setPixmap(QPixmap(QStringLiteral(":/quizmere/banner.png")));
+    ui::place(picture, 240, 120, 11415, 1095);
+
+    QGroupBox *frame4 = ui::frame(c, "Frame4", QStringLiteral("Please Read ..."), 240, 1320, 4575, 5415);
+    frame4->setFont(large);
+    frame4->setAutoFillBackground(true);
+    frame4->setPalette(QPalette(colors::fromNumber(colors::ButtonFace)));
+    txtGuide = new QTextEdit(frame4);
+    txtGuide->setObjectName(QStringLiteral("txtGuide"));
+    txtGuide->setFont(font());
+    txtGuide->setReadOnly(true);
+    txtGuide->setAcceptRichText(false);
+    ui::place(txtGuide, 120, 360, 4335, 4815);
+
+    QGroupBox *frame5 = ui::frame(c, "Frame5", QStringLiteral("Candidate Login"), 4920, 1320, 6735, 5415);
+    frame5->setFont(large);
+    QGroupBox *frame2 = ui::frame(frame5, "Frame2", QString(), 240, 600, 6255, 2895);
+    QLabel *lblSelect = ui::label(frame2, "lblSelect", QStringLiteral("Select a UserName"), 720, 1440);
+    lblSelect->setFont(font());
+    cboUname = ui::comboBox(frame2, "cboUname", 3240, 1440, 2415, 420, true);
+    cboUname->setFont(large);
+    cboUname->setToolTip(QStringLiteral("Press Enter key or Enter Button below to get next Screen"));
+    cboUname->setEditText(QStringLiteral("[SELECT]"));
+    cboUname->installEventFilter(this);
+    if (cboUname->lineEdit())
+        cboUname->lineEdit()->installEventFilter(this);
+    txtPwd = ui::textBox(frame2, "txtPwd", 3240, 1440, 2415, 375);
+    txtPwd->setEchoMode(QLineEdit::Password);
+    txtPwd->setReadOnly(true);
+    txtPwd->setVisible(false);
+
+    QGroupBox *frame3 = ui::frame(frame5, "Frame3", QString(), 240, 3720, 6255, 1455);
+    QPushButton *cmdNewUser = ui::button(frame3, "cmdNewUser", QStringLiteral("&New User Sign Up"), 1080, 600, 2055, 495);
+    QPushButton *cmdEnter = ui::button(frame3, "cmdEnter", QStringLiteral(" &Enter"), 3360, 600, 1935, 495);
+    cmdNewUser->setFont(large);
+    cmdEnter->setFont(large);
+    QPushButton *cmdExit = ui::button(c, "cmdExit", QStringLiteral("E&xit"), 9480, 6960, 1575, 375);
+    cmdExit->setFont(large);
+
+    // The decorative frame of four lines around the window's content.
+    const int lines[4][4] = {{120, 0, 11760, 0}, {11760, 0, 11760, 7560}, {120, 7560, 11760, 7560}, {120, 0, 120, 7560}};
+    for (int i = 0; i < 4; ++i) {
+        auto *line = new QFrame(c);
+        line->setObjectName(QStringLiteral("Line%1").arg(i + 1));
+        const bool horizontal = lines[i][1] == lines[i][3];
+        line->setFrameShape(horizontal ? QFrame::HLine : QFrame::VLine);
+        line->setFrameShadow(QFrame::Sunken);
+        const int l = lines[i][0], t = lines[i][1];
+        ui::place(line, l, t, horizontal ? lines[i][2] - l : 30, horizontal ? 30 : lines[i][3] - t);
+        line->lower();
+    }
+
+    connect(cmdEnter, &QPushButton::clicked, this, &frmLogin::cmdEnter_Click);
+    connect(cmdNewUser, &QPushButton::clicked, this, &frmLogin::cmdNewUser_Click);
+    connect(cmdExit, &QPushButton::clicked, this, &frmLogin::cmdExit_Click);
+    centreOnScreen();
+}
+
+void frmLogin::buildMenus()
+{
+    QMenuBar *bar = menuBar();
+    QMenu *file = ui::menu(bar, "mnuFile", QStringLiteral("&File"));
+    QMenu *esim = ui::submenu(file, "mnuESim", QStringLiteral("Q&uizmere"));
+    ui::item(esim, "mnuLearn", QStringLiteral("&Learn Mode"));
+    QMenu *cert = ui::submenu(esim, "mnuCert", QStringLiteral("&Cert Mode"));
+    ui::item(ui::submenu(cert, "mnuCertLinear", QStringLiteral("&Cert Mode(Linear)")), "mnuCertLinearExam", QStringLiteral("Exam"));
+    ui::item(ui::submenu(cert, "mnuCertAdaptive", QStringLiteral("&Cert Mode(Adaptive)")), "mnuCertAdaptiveExam", QStringLiteral("Exam"));
+    esim->menuAction()->setEnabled(false);
+    ui::separator(file, "mnuln");
+    connect(ui::item(file, "mnuexit", QStringLiteral("&Exit")), &QAction::triggered, this, [] { ExitProgram(); });
+
+    QMenu *options = ui::menu(bar, "mnuoptions", QStringLiteral("&Options"));
+    ui::item(options, "mnuSavRes", QStringLiteral("&Manage Saved Results"))->setEnabled(false);
+    QAction *user = ui::item(options, "mnuUser", QStringLiteral("User"));
+    user->setCheckable(true);
+    user->setChecked(true);
+    user->setEnabled(false);
+    ui::item(options, "mnuAdminConfig", QStringLiteral("Admin"))->setEnabled(false);
+    QMenu *size = ui::submenu(options, "mnusize", QStringLiteral("Text Si&ze"));
+    ui::item(size, "mnuIncFont", QStringLiteral("Increase Font"))->setShortcut(QKeySequence(QStringLiteral("Ctrl+I")));
+    ui::item(size, "mnuDecFont", QStringLiteral("Decrease Font"))->setShortcut(QKeySequence(QStringLiteral("Ctrl+D")));
+    size->menuAction()->setEnabled(false);
+    ui::item(options, "mnuprint", QStringLiteral("&Print Screen"))->setEnabled(false);
+
+    QMenu *help = ui::menu(bar, "mnuhelp", QStringLiteral("&Help"));
+    ui::item(help, "mnuCont", QStringLiteral("C&ontents"));
+    ui::item(help, "mnuDisc", QStringLiteral("&Disclaimer"));
+    ui::item(help, "mnuAbout", QStringLiteral("&About"));
+    connectHelpItems(help, "mnuCont", "mnuDisc", "mnuAbout");
+}
+
+QString frmLogin::guideText()
+{
+    return QStringLiteral("\r\n")
+        + QStringLiteral("  1. Default user is the default name given to the candidate who takes the")
+        + QStringLiteral(" practice tests. If you do not want to create a separate username just leave ")
+        + QStringLiteral("it as it is..")
+        + QStringLiteral("\r\n\r\n")
+        + QStringLiteral("  2. Click on New User SignUp button to register a new user name to be used to ")
+        + QStringLiteral("take exams on the specified name.")
+        + QStringLiteral("\r\n\r\n")
+        + QStringLiteral("  3. Click Enter button to go to the next screen.")
+        + QStringLiteral("\r\n\r\n")
+        + QStringLiteral("  4.  Please read help contents for navigating through the program or getting any clarifications.");
+}
+
+void frmLogin::formLoad()
+{
+    cboUname->setEditText(QStringLiteral("Default User"));
+    // Stored order: the order in which the accounts were added.
+    db::Recordset rs(QStringLiteral("SELECT Uname FROM User ORDER BY rowid"));
+    while (!rs.eof()) {
+        cboUname->addItem(rs.textField(0));
+        rs.moveNext();
+    }
+    cboUname->setEditText(QStringLiteral("Default User"));
+    // The text box shows CR LF as one line break.
+    txtGuide->setPlainText(guideText().replace(QStringLiteral("\r\n"), QStringLiteral("\n")));
+}
+
+void frmLogin::cmdEnter_Click()
+{
+    const QString name = cboUname->currentText();
+    if (name.isEmpty() || name == QLatin1String("[SELECT]")) {
+        MsgBox::show(QStringLiteral("Select the User Name"), MsgBox::Information, QStringLiteral("User Name"));
+        cboUname->setFocus();
+        return;
+    }
+    const int found = db::scalar(QStringLiteral("SELECT count(*) FROM User where Uname = ?"), {name}).toInt();
+    if (found == 0) {
+        MsgBox::show(QStringLiteral("Invalid UserName, Please Sign up if you are a New User"), MsgBox::Information,
+                     QStringLiteral("User Name"));
+        cboUname->setEditText(QStringLiteral("Default User"));
+        return;
+    }
+    db::Recordset rs(QStringLiteral("SELECT Name FROM User where Uname = ?"), {name});
+    gstrUserName = name;
+    gstrCandName = rs.eof() ? QString() : rs.textField(QStringLiteral("Name"));
+    rs.close();
+
+    forms::get<frmMode>()->showForm();
+    unload();
+}
+
+void frmLogin::cmdNewUser_Click()
+{
+    forms::get<frmSignUp>()->showModal();
+}
+
+void frmLogin::cmdExit_Click() { ExitProgram(); }
+
+bool frmLogin::formQueryUnload(UnloadMode mode)
+{
+    if (mode == UnloadMode::UserClose)
+        ExitProgram();
+    return true;
+}
+
+bool frmLogin::eventFilter(QObject *watched, QEvent *event)
+{
+    if (event->type() == QEvent::KeyPress && (watched == cboUname || watched == cboUname->lineEdit())) {
+        const int key = static_cast<QKeyEvent *>(event)->key();
+        if (key == Qt::Key_Return || key == Qt::Key_Enter) {
+            cmdEnter_Click();
+            return true;
+        }
+    }
+    return Form::eventFilter(watched, event);
+}

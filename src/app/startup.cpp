@@ -1,0 +1,109 @@
+#include "app/startup.h"
+
+#include "app/frmlogin.h"
+#include "platform/database.h"
+#include "platform/datasource.h"
+#include "platform/launcher.h"
+#include "platform/msgbox.h"
+
+#include <QDir>
+#include <QFileInfo>
+#include <cstdio>
+#include <cstdlib>
+
+namespace app {
+namespace {
+QString g_folder;
+ExitHandler g_exit;
+} // namespace
+
+QString programFolder() { return g_folder; }
+
+void setProgramFolder(const QString &folder)
+{
+    QString clean = QDir::cleanPath(QDir::fromNativeSeparators(folder));
+    g_folder = clean;
+}
+
+QString programFile(const QString &relative)
+{
+    const QString rel = QDir::fromNativeSeparators(relative.trimmed());
+    if (rel.isEmpty() || QDir::isAbsolutePath(rel))
+        return {};
+    const QString base = QDir::cleanPath(g_folder);
+    const QString full = QDir::cleanPath(base + QLatin1Char('/') + rel);
+    if (!full.startsWith(base + QLatin1Char('/')))
+        return {};
+    return full;
+}
+
+void setExitHandler(ExitHandler handler) { g_exit = std::move(handler); }
+
+void endProgram(int status)
+{
+    if (g_exit) {
+        g_exit(status);
+        return;
+    }
+    db::close();
+    std::fflush(nullptr);
+    std::_Exit(status);
+}
+
+void installFatalDatabaseHandler()
+{
+    db::setFailureHandler([](const QString &message) {
+        MsgBox::show(QStringLiteral("A database error occurred and the program must end.\n\n%1").arg(message),
+                     MsgBox::Critical);
+        endProgram(2);
+    });
+}
+
+QString launcherCommand(const QString &folder)
+{
+    const QString path = QDir::toNativeSeparators(folder);
+    const QString marker = QStringLiteral("Dozu Vorudo") + QDir::separator();
+    const int pos = path.indexOf(marker, 0, Qt::CaseSensitive);
+    if (pos < 0)
+        return {};
+    return path.left(pos) + marker + QStringLiteral("Torlen");
+}
+
+} // namespace app
+
+int Main(const QString &programFolder)
+{
+    app::setProgramFolder(programFolder);
+    const QString bankPath = QDir::toNativeSeparators(app::programFolder() + QLatin1Char('/') + QLatin1String(app::kBankFileName));
+    datasource::write(QLatin1String(app::kDataSourceName), bankPath);
+
+    // The connection finds the bank through the data source, as every start wrote it.
+    const QString target = QDir::fromNativeSeparators(datasource::resolve(QLatin1String(app::kDataSourceName)));
+    const db::OpenResult opened = db::open(target, db::schemaTables(db::builtInSchema()));
+    if (!opened.ok()) {
+        QString why;
+        switch (opened.error) {
+        case db::OpenError::Missing: why = QStringLiteral("The file does not exist."); break;
+        case db::OpenError::NotADatabase: why = QStringLiteral("The file is not a question-bank database."); break;
+        case db::OpenError::MissingTable:
+            why = QStringLiteral("The table \"%1\" is missing: the file is damaged or from another program.").arg(opened.detail);
+            break;
+        default: why = opened.detail; break;
+        }
+        MsgBox::show(QStringLiteral("The question bank \"%1\" cannot be opened.\n\n%2")
+                         .arg(QDir::toNativeSeparators(target.isEmpty() ? bankPath : target), why),
+                     MsgBox::Critical);
+        return 1;
+    }
+
+    forms::get<frmLogin>()->showForm();
+    return 0;
+}
+
+void ExitProgram()
+{
+    const QString command = app::launcherCommand(app::programFolder());
+    if (!command.isEmpty())
+        launcher::start(command);
+    app::endProgram(0);
+}

@@ -1,0 +1,115 @@
+#include "platform/controls.h"
+
+#include "platform/units.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMenu>
+#include <QMenuBar>
+#include <QPushButton>
+#include <QRadioButton>
+
+namespace ui {
+
+void place(QWidget *w, int left, int top, int width, int height)
+{
+    const QSize hint = w->sizeHint();
+    w->setGeometry(twips::toPx(left), twips::toPx(top),
+                   width < 0 ? hint.width() : twips::toPx(width),
+                   height < 0 ? hint.height() : twips::toPx(height));
+}
+
+namespace {
+template <class W> W *named(W *w, const char *name)
+{
+    w->setObjectName(QString::fromLatin1(name));
+    return w;
+}
+} // namespace
+
+QLabel *label(QWidget *parent, const char *name, const QString &caption, int left, int top, int width, int height)
+{
+    auto *w = named(new QLabel(caption, parent), name);
+    w->setWordWrap(width >= 0);
+    place(w, left, top, width, height);
+    return w;
+}
+
+QPushButton *button(QWidget *parent, const char *name, const QString &caption, int left, int top, int width, int height)
+{
+    auto *w = named(new QPushButton(caption, parent), name);
+    w->setAutoDefault(false);
+    place(w, left, top, width, height);
+    return w;
+}
+
+QGroupBox *frame(QWidget *parent, const char *name, const QString &caption, int left, int top, int width, int height)
+{
+    auto *w = named(new QGroupBox(caption, parent), name);
+    place(w, left, top, width, height);
+    return w;
+}
+
+QLineEdit *textBox(QWidget *parent, const char *name, int left, int top, int width, int height)
+{
+    auto *w = named(new QLineEdit(parent), name);
+    place(w, left, top, width, height);
+    return w;
+}
+
+QCheckBox *checkBox(QWidget *parent, const char *name, const QString &caption, int left, int top, int width, int height)
+{
+    auto *w = named(new QCheckBox(caption, parent), name);
+    place(w, left, top, width, height);
+    return w;
+}
+
+QRadioButton *option(QWidget *parent, const char *name, const QString &caption, int left, int top, int width, int height)
+{
+    auto *w = named(new QRadioButton(caption, parent), name);
+    place(w, left, top, width, height);
+    return w;
+}
+
+QComboBox *comboBox(QWidget *parent, const char *name, int left, int top, int width, int height, bool editable)
+{
+    auto *w = named(new QComboBox(parent), name);
+    w->setEditable(editable);
+    if (editable)
+        w->setInsertPolicy(QComboBox::NoInsert);
+    place(w, left, top, width, height);
+    return w;
+}
+
+QMenu *menu(QMenuBar *bar, const char *name, const QString &caption)
+{
+    auto *m = named(bar->addMenu(caption), name);
+    m->menuAction()->setObjectName(QString::fromLatin1(name));
+    return m;
+}
+
+QMenu *submenu(QMenu *parent, const char *name, const QString &caption)
+{
+    auto *m = named(parent->addMenu(caption), name);
+    m->menuAction()->setObjectName(QString::fromLatin1(name));
+    return m;
+}
+
+QAction *item(QMenu *parent, const char *name, const QString &caption)
+{
+    QAction *a = parent->addAction(caption);
+    a->setObjectName(QString::fromLatin1(name));
+    return a;
+}
+
+QAction *separator(QMenu *parent, const char *name)
+{
+    QAction *a = parent->addSeparator();
+    a->setObjectName(QString::fromLatin1(name));
+    return a;
+}
+
+} // namespace ui

@@ -1,0 +1,245 @@
+#include "platform/database.h"
+
+#include <QFile>
+#include <QFileInfo>
+#include <QRegularExpression>
+#include <QSqlError>
+#include <QSqlQuery>
+#include <QSqlRecord>
+#include <QUrl>
+
+namespace db {
+namespace {
+
+const char *const kConnection = "quizmere";
+FailureHandler g_failure;
+QString g_path;
+int g_txDepth = 0;
+bool g_txFailed = false;
+
+QSqlQuery run(const QString &sql, const QVariantList &values)
+{
+    QSqlDatabase conn = connection();
+    if (!conn.isOpen())
+        fail(QStringLiteral("The database is not open."));
+    QSqlQuery query(conn);
+    query.setForwardOnly(true);
+    if (!query.prepare(sql))
+        fail(QStringLiteral("%1\nStatement: %2").arg(query.lastError().text(), sql));
+    for (const QVariant &v : values)
+        query.addBindValue(v);
+    if (!query.exec())
+        fail(QStringLiteral("%1\nStatement: %2").arg(query.lastError().text(), sql));
+    return query;
+}
+
+} // namespace
+
+void setFailureHandler(FailureHandler handler) { g_failure = std::move(handler); }
+
+void fail(const QString &message)
+{
+    if (g_txDepth > 0)
+        g_txFailed = true;
+    if (g_failure)
+        g_failure(message);
+    throw DbError(message);
+}
+
+OpenResult open(const QString &path, const QStringList &requiredTables)
+{
+    close();
+    OpenResult result;
+    const QFileInfo info(path);
+    if (!info.exists() || !info.isFile()) {
+        result.error = OpenError::Missing;
+        result.detail = QStringLiteral("The file does not exist.");
+        return result;
+    }
+    {
+        QSqlDatabase conn = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), QString::fromLatin1(kConnection));
+        // A URI with mode=rw opens an existing file only; SQLite never creates one here.
+        QUrl uri = QUrl::fromLocalFile(info.absoluteFilePath());
+        uri.setQuery(QStringLiteral("mode=rw"));
+        conn.setDatabaseName(uri.toString(QUrl::FullyEncoded));
+        conn.setConnectOptions(QStringLiteral("QSQLITE_OPEN_URI;QSQLITE_BUSY_TIMEOUT=5000"));
+        if (!conn.open()) {
+            result.error = OpenError::Other;
+            result.detail = conn.lastError().text();
+        } else {
+            // SQLite reads the header lazily: the first query tells whether this is a database.
+            QSqlQuery probe(conn);
+            if (!probe.exec(QStringLiteral("SELECT name FROM sqlite_master WHERE type = 'table'"))) {
+                result.error = OpenError::NotADatabase;
+                result.detail = probe.lastError().databaseText();
+            } else {
+                QStringList present;
+                while (probe.next())
+                    present << probe.value(0).toString().toLower();
+                for (const QString &table : requiredTables) {
+                    if (!present.contains(table.toLower())) {
+                        result.error = OpenError::MissingTable;
+                        result.detail = table;
+                        break;
+                    }
+                }
+            }
+        }
+    }
+    if (!result.ok()) {
+        close();
+        return result;
+    }
+    g_path = info.absoluteFilePath();
+    return result;
+}
+
+void close()
+{
+    {
+        QSqlDatabase conn = QSqlDatabase::database(QString::fromLatin1(kConnection), false);
+        if (conn.isValid())
+            conn.close();
+    }
+    if (QSqlDatabase::contains(QString::fromLatin1(kConnection)))
+        QSqlDatabase::removeDatabase(QString::fromLatin1(kConnection));
+    g_path.clear();
+    g_txDepth = 0;
+    g_txFailed = false;
+}
+
+bool isOpen()
+{
+    return QSqlDatabase::contains(QString::fromLatin1(kConnection))
+        && QSqlDatabase::database(QString::fromLatin1(kConnection), false).isOpen();
+}
+
+QSqlDatabase connection() { return QSqlDatabase::database(QString::fromLatin1(kConnection), false); }
+
+QString connectionPath() { return g_path; }
+
+Recordset::Recordset(const QString &sql, const QVariantList &values)
+{
+    QSqlQuery query = run(sql, values);
+    const QSqlRecord record = query.record();
+    for (int i = 0; i < record.count(); ++i)
+        m_names << record.fieldName(i);
+    while (query.next()) {
+        QVariantList row;
+        row.reserve(record.count());
+        for (int i = 0; i < record.count(); ++i)
+            row << query.value(i);
+        m_rows << row;
+    }
+}
+
+QVariant Recordset::field(int column) const
+{
+    if (eof())
+        fail(QStringLiteral("No current record."));
+    if (column < 0 || column >= m_names.size())
+        fail(QStringLiteral("Item not found in this collection (column %1).").arg(column));
+    return m_rows.at(m_pos).at(column);
+}
+
+QVariant Recordset::field(const QString &name) const
+{
+    for (int i = 0; i < m_names.size(); ++i)
+        if (m_names.at(i).compare(name, Qt::CaseInsensitive) == 0)
+            return field(i);
+    fail(QStringLiteral("Item not found in this collection (field %1).").arg(name));
+}
+
+int execute(const QString &sql, const QVariantList &values)
+{
+    return run(sql, values).numRowsAffected();
+}
+
+QVariant scalar(const QString &sql, const QVariantList &values)
+{
+    Recordset rs(sql, values);
+    return rs.eof() ? QVariant() : rs.field(0);
+}
+
+Transaction::Transaction()
+{
+    if (g_txDepth++ == 0) {
+        g_txFailed = false;
+        if (!connection().transaction())
+            fail(QStringLiteral("Could not begin a transaction: %1").arg(connection().lastError().text()));
+    }
+}
+
+Transaction::~Transaction()
+{
+    if (!m_done) {
+        g_txFailed = true;
+        if (--g_txDepth == 0 && isOpen())
+            connection().rollback();
+    }
+}
+
+void Transaction::commit()
+{
+    if (m_done)
+        return;
+    m_done = true;
+    if (--g_txDepth > 0)
+        return;
+    if (g_txFailed) {
+        connection().rollback();
+        fail(QStringLiteral("A change was rolled back after an earlier failure."));
+    }
+    if (!connection().commit())
+        fail(QStringLiteral("Could not commit: %1").arg(connection().lastError().text()));
+}
+
+QStringList splitSchema(const QString &text)
+{
+    QStringList statements;
+    QString current;
+    const QStringList lines = text.split(QLatin1Char('\n'));
+    for (const QString &line : lines) {
+        if (line.trimmed() == QLatin1String(";")) {
+            if (!current.trimmed().isEmpty())
+                statements << current.trimmed();
+            current.clear();
+        } else if (!line.trimmed().startsWith(QLatin1String("--"))) {
+            current += line + QLatin1Char('\n');
+        }
+    }
+    if (!current.trimmed().isEmpty())
+        statements << current.trimmed();
+    return statements;
+}
+
+QStringList schemaTables(const QString &text)
+{
+    static const QRegularExpression create(QStringLiteral("^CREATE\\s+TABLE\\s+\"?(\\w+)\"?"),
+                                           QRegularExpression::CaseInsensitiveOption);
+    QStringList tables;
+    for (const QString &statement : splitSchema(text)) {
+        const auto match = create.match(statement);
+        if (match.hasMatch())
+            tables << match.captured(1);
+    }
+    return tables;
+}
+
+QString builtInSchema()
+{
+    QFile file(QStringLiteral(":/quizmere/schema.sql"));
+    if (!file.open(QIODevice::ReadOnly))
+        return {};
+    return QString::fromUtf8(file.readAll());
+}
+
+void applySchema(const QString &text)
+{
+    Transaction tx;
+    for (const QString &statement : splitSchema(text))
+        execute(statement);
+    tx.commit();
+}
+
+} // namespace db

@@ -1,0 +1,197 @@
+#include "platform/form.h"
+
+#include "platform/units.h"
+
+#include <QCloseEvent>
+#include <QEventLoop>
+#include <QGuiApplication>
+#include <QHash>
+#include <QMenuBar>
+#include <QScreen>
+#include <QTimer>
+#include <QCoreApplication>
+
+namespace forms {
+namespace {
+QHash<QByteArray, QPointer<Form>> &registry()
+{
+    static QHash<QByteArray, QPointer<Form>> instances;
+    return instances;
+}
+} // namespace
+
+Form *find(const char *className)
+{
+    auto it = registry().constFind(QByteArray(className));
+    return it == registry().constEnd() ? nullptr : it->data();
+}
+
+void adopt(const char *className, Form *form)
+{
+    form->setObjectName(QString::fromLatin1(className));
+    registry().insert(QByteArray(className), form);
+}
+
+void forget(Form *form)
+{
+    for (auto it = registry().begin(); it != registry().end();) {
+        if (it->isNull() || it->data() == form)
+            it = registry().erase(it);
+        else
+            ++it;
+    }
+}
+
+namespace {
+bool g_quitWhenNone = false;
+}
+
+bool anyLoaded()
+{
+    for (const QPointer<Form> &f : registry())
+        if (f && f->isLoaded())
+            return true;
+    return false;
+}
+
+void setQuitWhenNoneLoaded(bool on) { g_quitWhenNone = on; }
+
+void quitIfNoneLoaded()
+{
+    if (g_quitWhenNone && !anyLoaded())
+        QCoreApplication::quit();
+}
+
+void destroyAll()
+{
+    const auto all = registry().values();
+    registry().clear();
+    for (const QPointer<Form> &f : all)
+        delete f.data();
+}
+
+} // namespace forms
+
+Form::Form(QWidget *parent) : QMainWindow(parent)
+{
+    m_client = new QWidget(this);
+    m_client->setObjectName(QStringLiteral("client"));
+    setCentralWidget(m_client);
+    setAttribute(Qt::WA_DeleteOnClose, false);
+    setWindowTitle(QStringLiteral("Quizmere"));
+}
+
+Form::~Form() { forms::forget(this); }
+
+void Form::load()
+{
+    if (m_loaded || m_loading)
+        return;
+    m_loading = true;
+    formLoad();
+    m_loading = false;
+    m_loaded = true;
+}
+
+bool Form::unload()
+{
+    if (!m_loaded || m_unloading)
+        return true;
+    if (!formQueryUnload(UnloadMode::FromCode))
+        return false;
+    finishUnload();
+    return true;
+}
+
+void Form::finishUnload()
+{
+    m_unloading = true;
+    formUnload();
+    m_loaded = false;
+    forms::forget(this);
+    hide();
+    emit formUnloaded();
+    deleteLater();
+    // A window loaded by the code that unloaded this one counts: check once that code has run.
+    QTimer::singleShot(0, &forms::quitIfNoneLoaded);
+}
+
+void Form::showForm()
+{
+    load();
+    if (!m_loaded && !m_loading)
+        return;
+    show();
+    bringToFront();
+}
+
+void Form::showModal()
+{
+    load();
+    QPointer<Form> self(this);
+    setWindowModality(Qt::ApplicationModal);
+    m_modal = true;
+    show();
+    bringToFront();
+    QEventLoop loop;
+    connect(this, &Form::formUnloaded, &loop, &QEventLoop::quit);
+    connect(this, &Form::formHidden, &loop, &QEventLoop::quit);
+    loop.exec(QEventLoop::DialogExec);
+    if (self) {
+        self->m_modal = false;
+        self->setWindowModality(Qt::NonModal);
+    }
+}
+
+void Form::bringToFront()
+{
+    if (QGuiApplication::platformName() != QLatin1String("offscreen"))
+        raise();
+    activateWindow();
+}
+
+void Form::setFormSizeTwips(int width, int height)
+{
+    // The layout's size includes the frame and title bar; the menu bar, when
+    // there is one, takes its height from the client area as it does there.
+    const int frameW = twips::toPx(120);
+    const int frameH = twips::toPx(570);
+    resize(twips::toPx(width) - frameW, twips::toPx(height) - frameH);
+}
+
+void Form::centreOnScreen()
+{
+    if (const QScreen *screen = QGuiApplication::primaryScreen()) {
+        const QRect area = screen->availableGeometry();
+        move(area.center() - QPoint(width() / 2, height() / 2));
+    }
+}
+
+void Form::closeEvent(QCloseEvent *event)
+{
+    if (!m_loaded || m_unloading) {
+        event->accept();
+        return;
+    }
+    // The program itself never closes a window this way (it unloads it), so a
+    // close event is the user's request: title-bar button, window menu, Alt+F4.
+    if (!formQueryUnload(UnloadMode::UserClose)) {
+        event->ignore();
+        return;
+    }
+    event->ignore();   // finishUnload hides and deletes the window itself
+    finishUnload();
+}
+
+void Form::hideEvent(QHideEvent *event)
+{
+    QMainWindow::hideEvent(event);
+    emit formHidden();
+}
+
+void Form::resizeEvent(QResizeEvent *event)
+{
+    QMainWindow::resizeEvent(event);
+    if (m_loaded)
+        formResize();
+}

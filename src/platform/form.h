@@ -1,0 +1,109 @@
+// Base of every window: one instance per window class, created on first use,
+// loaded explicitly (its load handler runs once) and unloaded explicitly.
+#pragma once
+
+#include <QMainWindow>
+#include <QPointer>
+
+class QCloseEvent;
+
+class Form : public QMainWindow {
+    Q_OBJECT
+public:
+    // Why a window is asked to unload.
+    enum class UnloadMode { UserClose, FromCode };
+
+    explicit Form(QWidget *parent = nullptr);
+    ~Form() override;
+
+    bool isLoaded() const { return m_loaded; }
+    // Runs the load handler the first time; later calls do nothing.
+    void load();
+    // Unloads from code: the query handler may refuse; true when unloaded.
+    // Unloading a window that is not loaded does nothing.
+    bool unload();
+    // Loads (if needed) and shows the window, not modal.
+    void showForm();
+    // Loads (if needed), shows the window modal and returns once it is hidden or unloaded.
+    void showModal();
+    bool isShownModal() const { return m_modal; }
+
+    // The area that holds the controls (the window without menu bar).
+    QWidget *client() const { return m_client; }
+    // Sets the outer size of the window as the layout gives it, in twips.
+    void setFormSizeTwips(int width, int height);
+    void centreOnScreen();
+    void bringToFront();
+
+signals:
+    void formUnloaded();
+    void formHidden();
+
+protected:
+    virtual void formLoad() {}
+    // Return false to keep the window loaded.
+    virtual bool formQueryUnload(UnloadMode) { return true; }
+    virtual void formUnload() {}
+    // Resize handling of a loaded window.
+    virtual void formResize() {}
+
+    void closeEvent(QCloseEvent *event) override;
+    void hideEvent(QHideEvent *event) override;
+    void resizeEvent(QResizeEvent *event) override;
+
+private:
+    void finishUnload();
+
+    QWidget *m_client = nullptr;
+    bool m_loaded = false;
+    bool m_loading = false;
+    bool m_unloading = false;
+    bool m_modal = false;
+};
+
+namespace forms {
+
+Form *find(const char *className);
+void adopt(const char *className, Form *form);
+void forget(Form *form);
+// Unloads and destroys every window (between tests, and at program end).
+void destroyAll();
+bool anyLoaded();
+// The program ends once no window is loaded any more.
+void setQuitWhenNoneLoaded(bool on);
+void quitIfNoneLoaded();
+
+// The one instance of T, created (not loaded) when there is none.
+template <class T> T *get()
+{
+    if (Form *f = find(T::staticMetaObject.className()))
+        return static_cast<T *>(f);
+    T *f = new T;
+    adopt(T::staticMetaObject.className(), f);
+    return f;
+}
+
+// The one instance of T, loaded.
+template <class T> T *load()
+{
+    T *f = get<T>();
+    f->load();
+    return f;
+}
+
+template <class T> bool exists() { return find(T::staticMetaObject.className()) != nullptr; }
+
+template <class T> bool isLoaded()
+{
+    Form *f = find(T::staticMetaObject.className());
+    return f && f->isLoaded();
+}
+
+// Unloads T's instance; nothing happens when it is not loaded.
+template <class T> bool unload()
+{
+    Form *f = find(T::staticMetaObject.className());
+    return f ? f->unload() : true;
+}
+
+} // namespace forms

@@ -1,0 +1,95 @@
+#include "platform/msgbox.h"
+
+#include <QApplication>
+#include <QMessageBox>
+#include <QPushButton>
+
+namespace MsgBox {
+namespace {
+
+bool g_scripted = false;
+QList<int> g_queue;
+QList<Shown> g_shown;
+
+int firstButton(int style)
+{
+    switch (style & 0x0F) {
+    case OkCancel: return Ok;
+    case AbortRetryIgnore: return Abort;
+    case YesNoCancel:
+    case YesNo: return Yes;
+    case RetryCancel: return Retry;
+    default: return Ok;
+    }
+}
+
+QList<QPair<int, QMessageBox::StandardButton>> buttonsOf(int style)
+{
+    switch (style & 0x0F) {
+    case OkCancel: return {{Ok, QMessageBox::Ok}, {Cancel, QMessageBox::Cancel}};
+    case AbortRetryIgnore: return {{Abort, QMessageBox::Abort}, {Retry, QMessageBox::Retry}, {Ignore, QMessageBox::Ignore}};
+    case YesNoCancel: return {{Yes, QMessageBox::Yes}, {No, QMessageBox::No}, {Cancel, QMessageBox::Cancel}};
+    case YesNo: return {{Yes, QMessageBox::Yes}, {No, QMessageBox::No}};
+    case RetryCancel: return {{Retry, QMessageBox::Retry}, {Cancel, QMessageBox::Cancel}};
+    default: return {{Ok, QMessageBox::Ok}};
+    }
+}
+
+QMessageBox::Icon iconOf(int style)
+{
+    switch (style & 0x70) {
+    case Critical: return QMessageBox::Critical;
+    case Question: return QMessageBox::Question;
+    case Exclamation: return QMessageBox::Warning;
+    case Information: return QMessageBox::Information;
+    default: return QMessageBox::NoIcon;
+    }
+}
+
+} // namespace
+
+QString programTitle() { return QStringLiteral("Quizmere"); }
+
+int show(const QString &text, int style, const QString &title)
+{
+    const QString caption = title.isEmpty() ? programTitle() : title;
+    if (g_scripted) {
+        g_shown << Shown{text, caption, style};
+        return g_queue.isEmpty() ? firstButton(style) : g_queue.takeFirst();
+    }
+    QMessageBox box(iconOf(style), caption, text, QMessageBox::NoButton, QApplication::activeWindow());
+    box.setTextFormat(Qt::PlainText);
+    const auto buttons = buttonsOf(style);
+    for (const auto &b : buttons)
+        box.addButton(b.second);
+    box.exec();
+    const QMessageBox::StandardButton pressed = box.standardButton(box.clickedButton());
+    for (const auto &b : buttons)
+        if (b.second == pressed)
+            return b.first;
+    // Closed without a button: the escape answer (Cancel or No where offered, else OK).
+    for (int answer : {int(Cancel), int(No)})
+        for (const auto &b : buttons)
+            if (b.first == answer)
+                return answer;
+    return buttons.first().first;
+}
+
+void setScripted(bool on)
+{
+    g_scripted = on;
+    clear();
+}
+
+bool isScripted() { return g_scripted; }
+void queueAnswer(int answer) { g_queue << answer; }
+QList<Shown> shown() { return g_shown; }
+Shown last() { return g_shown.isEmpty() ? Shown{} : g_shown.last(); }
+
+void clear()
+{
+    g_queue.clear();
+    g_shown.clear();
+}
+
+} // namespace MsgBox
