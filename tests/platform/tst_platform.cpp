@@ -1,5 +1,6 @@
 // The small layers under the windows: database wrapper, units and rounding,
 // settings store, window registry and message boxes.
+#include "platform/controlarray.h"
 #include "platform/database.h"
 #include "platform/datasource.h"
 #include "platform/form.h"
@@ -7,6 +8,7 @@
 #include "platform/units.h"
 #include "support/testdb.h"
 
+#include <QLabel>
 #include <QSettings>
 #include <QTest>
 
@@ -190,6 +192,29 @@ private slots:
         QVERIFY(forms::get<frmProbe>() != nullptr);
         QCOMPARE(forms::get<frmProbe>()->value, 0);  // a fresh instance
         forms::destroyAll();
+    }
+
+    void controlArrayElementsCopyTheTemplate()
+    {
+        QWidget host;
+        ControlArray<QLabel> lines;
+        QLabel *first = lines.init(&host, QStringLiteral("lblQuestion"), [](QWidget *p) { return new QLabel(p); });
+        first->setGeometry(10, 20, 300, 40);
+        first->setText(QStringLiteral("template"));
+        first->setWordWrap(true);
+        QLabel *second = lines.load(2);
+        QCOMPARE(second->objectName(), QStringLiteral("lblQuestion(2)"));
+        QCOMPARE(second->parentWidget(), &host);
+        QCOMPARE(second->geometry(), first->geometry());
+        QCOMPARE(second->text(), QStringLiteral("template"));
+        QVERIFY(second->wordWrap());
+        QVERIFY(second->isHidden());
+        QCOMPARE(lines.load(2), second);
+        QCOMPARE(lines.ubound(), 2);
+        QVERIFY(!lines.exists(1));
+        lines.unloadAllButFirst();
+        QCOMPARE(lines.count(), 1);
+        QCOMPARE(lines[0], first);
     }
 
     void scriptedMessageBoxesAreRecordedAndAnswered()
