@@ -1,0 +1,3 @@
+#include "app/frmfeedback.h"
+
+frmfeedback::frmfeedback() { setWindowTitle(QStringLiteral("Feedback")); }

@@ -1,0 +1,3 @@
+#include "app/resizeform.h"
+
+void ResizeForm(QWidget *) {}
