@@ -152,15 +152,27 @@ void Form::bringToFront()
 
 void Form::setFormSizeTwips(int width, int height)
 {
-    // The layout's size includes the frame and title bar; the menu bar, when
-    // there is one, takes its height from the client area as it does there.
-    const int frameW = twips::toPx(120);
-    const int frameH = twips::toPx(570);
-    resize(twips::toPx(width) - frameW, twips::toPx(height) - frameH);
+    m_formSize = QSize(width, height);
+    applyFormSize();
+}
+
+void Form::applyFormSize()
+{
+    if (m_formSize.isEmpty())
+        return;
+    // The layout's size includes the borders and the title bar, which the window
+    // system adds here; the menu bar, when there is one, comes on top of the client area.
+    const int menuHeight = menuWidget() && !menuBar()->actions().isEmpty() ? menuBar()->sizeHint().height() : 0;
+    const QSize size(twips::toPx(m_formSize.width() - 120), twips::toPx(m_formSize.height() - 330) + menuHeight);
+    if (minimumSize() == maximumSize() && minimumSize() != QSize(0, 0))
+        setFixedSize(size);
+    else
+        resize(size);
 }
 
 void Form::centreOnScreen()
 {
+    m_centred = true;
     if (const QScreen *screen = QGuiApplication::primaryScreen()) {
         const QRect area = screen->availableGeometry();
         move(area.center() - QPoint(width() / 2, height() / 2));
@@ -181,6 +193,18 @@ void Form::closeEvent(QCloseEvent *event)
     }
     event->ignore();   // finishUnload hides and deletes the window itself
     finishUnload();
+}
+
+void Form::showEvent(QShowEvent *event)
+{
+    // Menus may have been added after the size was set: settle it once shown.
+    if (!m_sizeSettled) {
+        m_sizeSettled = true;
+        applyFormSize();
+        if (m_centred)
+            centreOnScreen();
+    }
+    QMainWindow::showEvent(event);
 }
 
 void Form::hideEvent(QHideEvent *event)

@@ -48,12 +48,17 @@ protected:
     virtual void formResize() {}
 
     void closeEvent(QCloseEvent *event) override;
+    void showEvent(QShowEvent *event) override;
     void hideEvent(QHideEvent *event) override;
     void resizeEvent(QResizeEvent *event) override;
 
 private:
     void finishUnload();
+    void applyFormSize();
 
+    QSize m_formSize;
+    bool m_sizeSettled = false;
+    bool m_centred = false;
     QWidget *m_client = nullptr;
     bool m_loaded = false;
     bool m_loading = false;
