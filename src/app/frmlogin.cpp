@@ -40,7 +40,7 @@ frmLogin::frmLogin()
     picture->setFrameShape(QFrame::Panel);
     picture->setFrameShadow(QFrame::Sunken);
     picture->setScaledContents(true);
-    picture->setPixmap(QPixmap(QStringLiteral(":/quizmere/banner.png")));
+    picture->setPixmap(QPixmap(QStringLiteral(":/quizmere/pictures/banner.png")));
     ui::place(picture, 240, 120, 11415, 1095);
 
     QGroupBox *frame4 = ui::frame(c, "Frame4", QStringLiteral("Please Read ..."), 240, 1320, 4575, 5415);
