@@ -48,8 +48,8 @@ void frmExam::formLoad()
         db::Recordset rs(QStringLiteral("SELECT Previous,Review FROM AdminConfig where \"Index\" = 1 "));
         if (!rs.eof()) {
             // Both switches hold for the whole exam: Next would otherwise enable
-            // Previous again at the first move.
-            if (rs.intField(QStringLiteral("Previous")) == 0)
+            // Previous again at the first move. The result views step freely.
+            if (rs.intField(QStringLiteral("Previous")) == 0 && !IsResultView())
                 mblnPrevLocked = true;
             if (rs.intField(QStringLiteral("Review")) == 0)
                 cmdReview->setEnabled(false);

@@ -133,7 +133,7 @@ private slots:
         choose(exam, 1);   // untick it again
         click(exam, "cmdnext");
         QCOMPARE(bank.count(QStringLiteral("AnsSelected")), 0);
-        QCOMPARE(bank.ints(QStringLiteral("SELECT Attempted, Incorrect FROM QuestIds WHERE QId = ?"), {ids[0]}),
+        QCOMPARE(bank.ints(QStringLiteral("SELECT Attempted FROM QuestIds WHERE QId = ?"), {ids[0]}),
                  QList<int>{1});
         QCOMPARE(bank.ints(QStringLiteral("SELECT Incorrect FROM QuestIds WHERE QId = ?"), {ids[0]}), QList<int>{1});
     }
@@ -473,7 +473,7 @@ private slots:
         gblnRevUnans = kTrue;
         click(exam, "cmdReview");
         QCOMPARE(bank.count(QStringLiteral("AnsSelected"), QStringLiteral("QId = %1").arg(ids[0])), 1);
-        QCOMPARE(bank.ints(QStringLiteral("SELECT Attempted, Incorrect FROM QuestIds WHERE QId = ?"), {ids[0]}),
+        QCOMPARE(bank.ints(QStringLiteral("SELECT Attempted FROM QuestIds WHERE QId = ?"), {ids[0]}),
                  QList<int>{1});
         QVERIFY(!gblnRevUnans);
         QCOMPARE(questionText(exam), QStringLiteral("Question 1"));   // the question stays on screen
