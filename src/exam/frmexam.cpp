@@ -1,10 +1,370 @@
+// Construction of the exam window: its bars, question area, menus and the small
+// handlers of its buttons, links and menu items.
 #include "exam/frmexam.h"
 
+#include "app/frmfeedback.h"
+#include "app/globals.h"
+#include "app/helpmenu.h"
+#include "app/resizeform.h"
+#include "app/startup.h"
+#include "exam/backcolor.h"
+#include "exam/frmexhibit.h"
+#include "exam/frmflashcard.h"
 #include "platform/controls.h"
+#include "platform/fonts.h"
+#include "platform/units.h"
 
 #include <QCheckBox>
+#include <QEvent>
+#include <QFile>
+#include <QGroupBox>
+#include <QLabel>
+#include <QMenu>
+#include <QMenuBar>
+#include <QMouseEvent>
+#include <QPixmap>
+#include <QPointer>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QScrollBar>
+#include <QTextEdit>
+#include <QTimer>
+
+namespace {
+
+QFont bookAntiqua(double size, bool bold = false) { return fonts::make(QStringLiteral("Book Antiqua"), size, bold); }
+
+// A banner picture: the program's banner when it carries one, else a plain dark strip.
+QLabel *banner(QWidget *parent, const char *name, int left, int top, int width, int height)
+{
+    auto *pic = new QLabel(parent);
+    pic->setObjectName(QString::fromLatin1(name));
+    pic->setScaledContents(true);
+    if (QFile::exists(QStringLiteral(":/quizmere/banner.png")))
+        pic->setPixmap(QPixmap(QStringLiteral(":/quizmere/banner.png")));
+    else
+        backcolor::set(pic, 0x6B2A10);
+    ui::place(pic, left, top, width, height);
+    return pic;
+}
+
+QLabel *plainLabel(QWidget *parent, const char *name, const QString &caption, int left, int top, int width = -1,
+                   int height = -1)
+{
+    QLabel *l = ui::label(parent, name, caption, left, top, width, height);
+    l->setTextFormat(Qt::PlainText);
+    return l;
+}
+
+} // namespace
 
 frmExam::frmExam()
 {
-    chkBookMark = ui::checkBox(client(), "chkBookMark", QStringLiteral("Bookmark"), 240, 240, 1800, 300);
+    setWindowTitle(QStringLiteral("EXAM"));
+    setFont(bookAntiqua(9.75));
+    buildMenus();
+    setFormSizeTwips(12135, 8070);
+
+    QWidget *c = client();
+    c->setMouseTracking(true);
+    picexam = banner(c, "picexam", 0, 0, 3000, 1095);
+    Picture1 = banner(c, "Picture1", 3000, 0, 9135, 1095);
+    buildTopBar(c);
+    buildChoicePanel(c);
+    buildRichPanels(c);
+    buildBottomBar(c);
+    revtooltip->raise();
+
+    tmrExamTime = new QTimer(this);
+    tmrExamTime->setObjectName(QStringLiteral("tmrExamTime"));
+    tmrExamTime->setInterval(1000);
+    connect(tmrExamTime, &QTimer::timeout, this, &frmExam::tmrExamTime_Timer);
+
+    // The Review button's tool tip box: shown over Review, hidden over the rest.
+    cmdReview->installEventFilter(this);
+    for (QWidget *w : {static_cast<QWidget *>(c), static_cast<QWidget *>(fraQuestion), static_cast<QWidget *>(Frame1),
+                       static_cast<QWidget *>(Frame2), static_cast<QWidget *>(cmdEndExam),
+                       static_cast<QWidget *>(cmdnext), static_cast<QWidget *>(cmdPrev),
+                       static_cast<QWidget *>(cmdShowAns)}) {
+        w->setMouseTracking(true);
+        w->installEventFilter(this);
+    }
+    lblsendfeedback->installEventFilter(this);
+
+    centreOnScreen();
 }
+
+void frmExam::buildMenus()
+{
+    QMenuBar *bar = menuBar();
+    QMenu *file = ui::menu(bar, "mnuFile", QStringLiteral("&File"));
+    QMenu *quizmere = ui::submenu(file, "mnuESim", QStringLiteral("Q&uizmere"));
+    quizmere->menuAction()->setEnabled(false);
+    ui::separator(file, "mnuln");
+    mnuExit = ui::item(file, "mnuExit", QStringLiteral("&Exit"));
+    connect(mnuExit, &QAction::triggered, this, [] { ExitProgram(); });
+
+    QMenu *options = ui::menu(bar, "mnuoptions", QStringLiteral("&Options"));
+    ui::item(options, "mnuSavRes", QStringLiteral("&Manage Saved Results"))->setEnabled(false);
+    QAction *user = ui::item(options, "mnuUser", QStringLiteral("User"));
+    user->setCheckable(true);
+    user->setChecked(true);
+    user->setEnabled(false);
+    ui::item(options, "mnuAdminConfig", QStringLiteral("Admin"))->setEnabled(false);
+    mnuTxtSize = ui::submenu(options, "mnuTxtSize", QStringLiteral("Text Si&ze"));
+    mnuIncFont = ui::item(mnuTxtSize, "mnuIncFont", QStringLiteral("Increase Font"));
+    mnuIncFont->setShortcut(QKeySequence(QStringLiteral("Ctrl+I")));
+    mnuDecFont = ui::item(mnuTxtSize, "mnuDecFont", QStringLiteral("Decrease Font"));
+    mnuDecFont->setShortcut(QKeySequence(QStringLiteral("Ctrl+D")));
+    connect(mnuIncFont, &QAction::triggered, this, &frmExam::mnuIncFont_Click);
+    connect(mnuDecFont, &QAction::triggered, this, &frmExam::mnuDecFont_Click);
+    ui::item(options, "mnuprint", QStringLiteral("&Print Screen"))->setEnabled(false);
+
+    QMenu *help = ui::menu(bar, "mnuhelp", QStringLiteral("&Help"));
+    ui::item(help, "mnuCont", QStringLiteral("C&ontents"));
+    ui::item(help, "mnuDisc", QStringLiteral("&Disclaimer"));
+    ui::item(help, "mnuAbout", QStringLiteral("&About"));
+    connectHelpItems(help, "mnuCont", "mnuDisc", "mnuAbout");
+}
+
+void frmExam::buildTopBar(QWidget *c)
+{
+    Frame2 = ui::frame(c, "Frame2", QString(), 0, 1095, 12135, 1065);
+    lblQuestID = plainLabel(Frame2, "lblQuestID", QStringLiteral("QuestionID:"), 240, 240);
+    lblQId = plainLabel(Frame2, "lblQId", QStringLiteral("QId"), 1440, 240);
+    lblsrno = plainLabel(Frame2, "lblsrno", QStringLiteral("Sl.No."), 240, 600);
+    lblslno = plainLabel(Frame2, "lblslno", QStringLiteral("slno"), 1440, 600);
+
+    chkBookMark = ui::checkBox(Frame2, "chkBookMark", QStringLiteral("Bookmark this Question"), 2880, 360, 2775, 375);
+    BookMark = ui::checkBox(Frame2, "BookMark", QStringLiteral("Bookmark this Question"), 2880, 360, 2775, 375);
+    BookMark->setVisible(false);
+    connect(chkBookMark, &QCheckBox::toggled, this, [this] { chkBookMark_Click(); });
+    connect(BookMark, &QCheckBox::toggled, this, [this] { BookMark_Click(); });
+
+    // Colour legend of the result views, in the place of the bookmark boxes.
+    lblgreen = plainLabel(Frame2, "lblgreen", QString(), 2880, 300, 300, 255);
+    lblgreen->setFrameShape(QFrame::Box);
+    backcolor::set(lblgreen, 0xC0FFC0);
+    lblcorans = plainLabel(Frame2, "lblcorans", QStringLiteral("Correct Answer"), 3300, 300);
+    lblred = plainLabel(Frame2, "lblred", QString(), 2880, 660, 300, 255);
+    lblred->setFrameShape(QFrame::Box);
+    backcolor::set(lblred, 0xC0C0FF);
+    lblincorans = plainLabel(Frame2, "lblincorans", QStringLiteral("Incorrect Answer"), 3300, 660);
+    for (QLabel *l : {lblgreen, lblcorans, lblred, lblincorans})
+        l->setVisible(false);
+
+    cmdReset = ui::button(Frame2, "cmdReset", QStringLiteral("Rese&t"), 5880, 360, 1455, 375);
+    cmdReset->setFont(bookAntiqua(11.25));
+    cmdReset->setToolTip(QStringLiteral("Unchecks answer selected by the candidate for this particular question."));
+    cmdFlash = ui::button(Frame2, "cmdFlash", QStringLiteral("&Flash Card"), 7440, 360, 1455, 375);
+    cmdPauseTim = ui::button(Frame2, "cmdPauseTim", QStringLiteral(" P&ause Timer"), 9000, 360, 1455, 375);
+    lblTime = plainLabel(Frame2, "lblTime", QStringLiteral("Time"), 10560, 300, 1500, 435);
+    lblTime->setFont(bookAntiqua(14.25));
+
+    connect(cmdReset, &QPushButton::clicked, this, &frmExam::cmdReset_Click);
+    connect(cmdFlash, &QPushButton::clicked, this, &frmExam::cmdFlash_Click);
+    connect(cmdPauseTim, &QPushButton::clicked, this, &frmExam::cmdPauseTim_Click);
+}
+
+void frmExam::buildBottomBar(QWidget *c)
+{
+    Frame1 = ui::frame(c, "Frame1", QString(), 0, 6945, 12135, 615);
+    lblexamname = plainLabel(Frame1, "lblexamname", QStringLiteral("Exam Name"), 120, 180, 2640, 300);
+    lblsendfeedback = plainLabel(Frame1, "lblsendfeedback", QStringLiteral("Send feedback"), 2880, 180);
+    QFont underlined = lblsendfeedback->font();
+    underlined.setUnderline(true);
+    lblsendfeedback->setFont(underlined);
+    lblsendfeedback->adjustSize();
+    lblsendfeedback->setToolTip(QStringLiteral("Click here to send the question feedback"));
+    lblsendfeedback->setCursor(Qt::PointingHandCursor);
+
+    cmdDND = ui::button(Frame1, "cmdDND", QStringLiteral(" &Drag && Drop"), 3180, 120, 1215, 375);
+    cmdSimulator = ui::button(Frame1, "cmdSimulator", QStringLiteral(" &Simulator"), 3180, 120, 1215, 375);
+    cmdDND->setVisible(false);
+    cmdSimulator->setVisible(false);
+    cmdShowAns = ui::button(Frame1, "cmdShowAns", QStringLiteral("S&how Ans"), 4440, 120, 1215, 375);
+    backcolor::set(cmdShowAns, colors::ButtonFace);
+    cmdExhibit = ui::button(Frame1, "cmdExhibit", QStringLiteral(" &Exhibit"), 5700, 120, 1215, 375);
+    cmdPrev = ui::button(Frame1, "cmdPrev", QStringLiteral(" &Previous"), 6960, 120, 1215, 375);
+    cmdnext = ui::button(Frame1, "cmdnext", QStringLiteral("&Next"), 8220, 120, 1215, 375);
+    cmdReview = ui::button(Frame1, "cmdReview", QStringLiteral("Re&view"), 9480, 120, 1215, 375);
+    cmdEndExam = ui::button(Frame1, "cmdEndExam", QStringLiteral("End E&xam"), 10740, 120, 1215, 375);
+
+    connect(cmdDND, &QPushButton::clicked, this, &frmExam::cmdDND_Click);
+    connect(cmdSimulator, &QPushButton::clicked, this, &frmExam::cmdSimulator_Click);
+    connect(cmdShowAns, &QPushButton::clicked, this, &frmExam::cmdShowAns_Click);
+    connect(cmdExhibit, &QPushButton::clicked, this, &frmExam::cmdExhibit_Click);
+    connect(cmdPrev, &QPushButton::clicked, this, &frmExam::cmdPrev_Click);
+    connect(cmdnext, &QPushButton::clicked, this, &frmExam::cmdnext_Click);
+    connect(cmdReview, &QPushButton::clicked, this, &frmExam::cmdReview_Click);
+    connect(cmdEndExam, &QPushButton::clicked, this, &frmExam::cmdEndExam_Click);
+}
+
+void frmExam::buildChoicePanel(QWidget *c)
+{
+    fraQuestion = new QFrame(c);
+    fraQuestion->setObjectName(QStringLiteral("fraQuestion"));
+    fraQuestion->setFrameShape(QFrame::NoFrame);
+    backcolor::set(fraQuestion, colors::WindowBackground);
+    ui::place(fraQuestion, 0, 2160, 12135, 4785);
+    fraQuestion->setVisible(false);
+
+    const QFont panelFont = bookAntiqua(11.25);
+    vsbQuestion = new QScrollBar(Qt::Vertical, fraQuestion);
+    vsbQuestion->setObjectName(QStringLiteral("vsbQuestion"));
+    ui::place(vsbQuestion, 11880, 0, 255, 4740);
+    vsbQuestion->setMinimum(0);
+    vsbQuestion->setMaximum(0);
+    vsbQuestion->setSingleStep(360);
+    vsbQuestion->setPageStep(360);
+    vsbQuestion->setVisible(false);
+    connect(vsbQuestion, &QScrollBar::valueChanged, this, [this] { vsbQuestion_Change(); });
+
+    auto textLabel = [panelFont](const QString &caption, int left, int top, int width, int height) {
+        return [=](QWidget *parent) {
+            auto *l = new QLabel(caption, parent);
+            l->setTextFormat(Qt::PlainText);
+            l->setWordWrap(true);
+            l->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+            l->setFont(panelFont);
+            backcolor::set(l, colors::WindowBackground);
+            ui::place(l, left, top, width, height);
+            return l;
+        };
+    };
+    lblQuest.init(fraQuestion, QStringLiteral("lblQuest"), textLabel(QStringLiteral("Question"), 240, 250, 9315, 300));
+    lblAnswers.init(fraQuestion, QStringLiteral("lblAnswers"), textLabel(QStringLiteral("Answer"), 240, 1920, 1455, 300));
+    lblexplninrev.init(fraQuestion, QStringLiteral("lblexplninrev"),
+                       textLabel(QStringLiteral("Explanation"), 240, 2400, 1215, 300));
+    optAnswer.init(fraQuestion, QStringLiteral("optAnswer"), [panelFont](QWidget *parent) {
+        auto *o = new QRadioButton(parent);
+        o->setFont(panelFont);
+        backcolor::set(o, colors::WindowBackground);
+        ui::place(o, 480, 1080, 255, 300);
+        return o;
+    });
+    chkAnswer.init(fraQuestion, QStringLiteral("chkAnswer"), [panelFont](QWidget *parent) {
+        auto *b = new QCheckBox(parent);
+        b->setFont(panelFont);
+        backcolor::set(b, colors::WindowBackground);
+        ui::place(b, 480, 1560, 255, 300);
+        return b;
+    });
+    for (QWidget *w : {static_cast<QWidget *>(lblQuest[0]), static_cast<QWidget *>(lblAnswers[0]),
+                       static_cast<QWidget *>(lblexplninrev[0]), static_cast<QWidget *>(optAnswer[0]),
+                       static_cast<QWidget *>(chkAnswer[0])})
+        w->setVisible(false);
+
+    revtooltip = new QTextEdit(fraQuestion);
+    revtooltip->setObjectName(QStringLiteral("revtooltip"));
+    revtooltip->setReadOnly(true);
+    revtooltip->setFont(bookAntiqua(10));
+    revtooltip->setPlainText(QStringLiteral("Lists all the questions for this exam and allows to select a specific "
+                                            "question. Also allows retaking unanswered,bookmarked, & incorrect questions."));
+    ui::place(revtooltip, 9000, 2880, 2775, 1815);
+    revtooltip->setVisible(false);
+}
+
+bool frmExam::eventFilter(QObject *watched, QEvent *event)
+{
+    const QEvent::Type type = event->type();
+    // Clickable labels (the feedback link and the answer texts) take the press so
+    // that the release, where the click happens, comes to them as well.
+    if (type == QEvent::MouseButtonPress && (watched == lblsendfeedback || watched->property("answerIndex").isValid()))
+        return true;
+    if (type == QEvent::MouseButtonRelease && static_cast<QMouseEvent *>(event)->button() == Qt::LeftButton) {
+        auto *w = qobject_cast<QWidget *>(watched);
+        if (w == lblsendfeedback) {
+            lblsendfeedback_Click();
+            return true;
+        }
+        const QVariant index = w ? w->property("answerIndex") : QVariant();
+        if (index.isValid() && w->isEnabled() && w->rect().contains(static_cast<QMouseEvent *>(event)->position().toPoint())) {
+            lblAnswers_Click(index.toInt());
+            return true;
+        }
+    }
+    if (type == QEvent::Enter || type == QEvent::MouseMove) {
+        if (watched == cmdReview)
+            revtooltip->setVisible(true);
+        else if (watched == client() || watched == fraQuestion || watched == Frame1 || watched == Frame2
+                 || watched == cmdEndExam || watched == cmdnext || watched == cmdPrev || watched == cmdShowAns)
+            revtooltip->setVisible(false);
+    }
+    return Form::eventFilter(watched, event);
+}
+
+void frmExam::formResize()
+{
+    // Resizing: never below the working size, controls in proportion, the panel laid
+    // out again, and the window state handed on for the grade window.
+    if (!isMinimized()) {
+        const int minWidth = twips::toPx(12255) - twips::toPx(120);
+        const int minHeight = twips::toPx(8760) - twips::toPx(570);
+        if (!isMaximized() && !isFullScreen() && (width() < minWidth || height() < minHeight))
+            resize(qMax(width(), minWidth), qMax(height(), minHeight));
+    }
+    ResizeForm(this);
+    lblQId->adjustSize();
+    lblslno->adjustSize();
+    if (strQuestType == QLatin1String("S") || strQuestType == QLatin1String("M"))
+        ResizeQuestNOpts();
+    gstrWinState = isMinimized() ? QStringLiteral("1") : isMaximized() ? QStringLiteral("2") : QStringLiteral("0");
+    if (gstrWinState == QLatin1String("1"))
+        gstrWinState = mstrPrevWinState;
+    else
+        mstrPrevWinState = gstrWinState;
+}
+
+void frmExam::changeEvent(QEvent *event)
+{
+    Form::changeEvent(event);
+    // Minimizing and maximizing count as a resize, as a window of this program sees it.
+    if (event->type() == QEvent::WindowStateChange && isLoaded())
+        formResize();
+}
+
+void frmExam::setVisible(bool visible)
+{
+    // A start that found no time left closes the window before it is ever shown.
+    if (visible && mblnStartFailed)
+        return;
+    Form::setVisible(visible);
+}
+
+// --- Child windows ----------------------------------------------------------
+
+void frmExam::cmdExhibit_Click()
+{
+    QPointer<frmExam> self(this);
+    frmExhibit *exhibit = forms::load<frmExhibit>();
+    mblnExhibitOpen = kTrue;
+    exhibit->showModal();
+    if (self)
+        mblnExhibitOpen = kFalse;
+}
+
+void frmExam::cmdFlash_Click()
+{
+    QPointer<frmExam> self(this);
+    mblnFlashOpen = kTrue;
+    forms::get<frmFlashCard>()->showModal();
+    if (self)
+        mblnFlashOpen = kFalse;
+}
+
+// The drag-and-drop and router-simulation windows arrive with their question
+// types; both buttons stay hidden for every question.
+void frmExam::cmdDND_Click() {}
+void frmExam::cmdSimulator_Click() {}
+
+void frmExam::lblsendfeedback_Click() { forms::get<frmfeedback>()->showModal(); }
+
+void frmExam::Command1_Click() {}
+
+// Show Answer, Reset and the text size menus arrive separately.
+void frmExam::cmdShowAns_Click() {}
+void frmExam::cmdReset_Click() {}
+void frmExam::mnuIncFont_Click() {}
+void frmExam::mnuDecFont_Click() {}
+void frmExam::LoadFontSize() {}
