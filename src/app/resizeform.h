@@ -3,6 +3,7 @@
 
 class QWidget;
 
-// Records the window's controls on the first call for it; every call places
-// them in proportion to the window's current inner size.
+// Records the window's controls on the first call for its name; every call
+// places the recorded controls in proportion to the window's current inner
+// size, in whole percent. Controls created after the recording are left alone.
 void ResizeForm(QWidget *form);

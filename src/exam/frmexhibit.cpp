@@ -1,13 +1,135 @@
 #include "exam/frmexhibit.h"
 
+#include "app/globals.h"
+#include "app/startup.h"
 #include "platform/controls.h"
+#include "platform/database.h"
+#include "platform/fonts.h"
+#include "platform/units.h"
 
+#include <QGroupBox>
+#include <QImageReader>
 #include <QLabel>
+#include <QPixmap>
+#include <QPushButton>
+#include <QScrollBar>
+
+namespace {
+// Places of the picture frame, in twips.
+constexpr int kFrameTop = 600;
+constexpr int kFrameWidth = 10215;
+constexpr int kFrameHeight = 6255;
+constexpr int kBarThickness = 255;
+constexpr int kPictureLeft = 120;
+constexpr int kPictureTop = 240;
+} // namespace
 
 frmExhibit::frmExhibit()
 {
     setWindowTitle(QStringLiteral("Exhibit"));
-    lblTime = ui::label(client(), "lblTime", QStringLiteral("Time"), 8000, 120);
+    setWindowFlags(Qt::Dialog | Qt::WindowTitleHint | Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint);
+    setFont(fonts::make(QStringLiteral("Book Antiqua"), 9.75));
+    resize(twips::toPx(10290), twips::toPx(7635));
+    setFixedSize(size());
+
+    QWidget *c = client();
+    const QFont bold = fonts::make(QStringLiteral("Book Antiqua"), 9.75, true);
+    QGroupBox *Frame2 = ui::frame(c, "Frame2", QString(), 0, 0, kFrameWidth, 555);
+    ui::label(Frame2, "lblQuestID", QStringLiteral("QuestionID:"), 240, 150, 1215, 255)->setFont(bold);
+    lblQId = ui::label(Frame2, "lblQId", QStringLiteral("QId"), 1500, 150, 1215, 255);
+    lblTime = ui::label(Frame2, "lblTime", QStringLiteral("Time"), 8400, 150, 1575, 255);
+    lblTime->setFont(bold);
+
+    fraexhibit = ui::frame(c, "fraexhibit", QString(), 0, kFrameTop, kFrameWidth, kFrameHeight);
+    picExhibitImg = ui::label(fraexhibit, "picExhibitImg", QString(), kPictureLeft, kPictureTop);
+    picExhibitImg->setWordWrap(true);
+
+    VScrexhibit = new QScrollBar(Qt::Vertical, fraexhibit);
+    VScrexhibit->setObjectName(QStringLiteral("VScrexhibit"));
+    ui::place(VScrexhibit, kFrameWidth - kBarThickness, 0, kBarThickness, kFrameHeight - kBarThickness);
+    hscrexhibit = new QScrollBar(Qt::Horizontal, fraexhibit);
+    hscrexhibit->setObjectName(QStringLiteral("hscrexhibit"));
+    ui::place(hscrexhibit, 0, kFrameHeight - kBarThickness, kFrameWidth - kBarThickness, kBarThickness);
+    for (QScrollBar *bar : {VScrexhibit, hscrexhibit}) {
+        bar->setSingleStep(360);
+        bar->setPageStep(360);
+        bar->setRange(0, 0);
+    }
+
+    QGroupBox *frabot = ui::frame(c, "frabot", QString(), 0, kFrameTop + kFrameHeight, kFrameWidth, 720);
+    QPushButton *cmdClose = ui::button(frabot, "cmdClose", QStringLiteral("&Close"), 8760, 165, 1215, 375);
+
+    // valueChanged covers both a change and every movement of the thumb.
+    connect(VScrexhibit, &QScrollBar::valueChanged, this, &frmExhibit::VScrexhibit_Change);
+    connect(hscrexhibit, &QScrollBar::valueChanged, this, &frmExhibit::hscrexhibit_Change);
+    connect(cmdClose, &QPushButton::clicked, this, &frmExhibit::cmdClose_Click);
+    centreOnScreen();
+}
+
+void frmExhibit::formLoad()
+{
+    lblQId->setText(QString::number(gintCurQId));
+    lblQId->adjustSize();
+    VScrexhibit->setValue(0);
+    hscrexhibit->setValue(0);
+    VScrexhibit->setVisible(false);
+    hscrexhibit->setVisible(false);
+
+    db::Recordset rs(QStringLiteral("SELECT ExhibitPath FROM Questions where QId  = ? "), {gintCurQId});
+    if (!rs.eof() && loadPicture(rs.textField(QStringLiteral("ExhibitPath")))) {
+        const QRect pic = picExhibitImg->geometry();
+        const int top = twips::fromPx(pic.y());
+        const int left = twips::fromPx(pic.x());
+        const int height = twips::fromPx(pic.height());
+        const int width = twips::fromPx(pic.width());
+        if (top + height > kFrameHeight) {
+            VScrexhibit->setMaximum(top + height);
+            VScrexhibit->setVisible(true);
+        }
+        if (width > kFrameWidth) {
+            hscrexhibit->setMaximum(left + width);
+            hscrexhibit->setVisible(true);
+        }
+    }
+    rs.close();
+
+    if (gblnRevGradeIncorrect || gblnSavedRes)
+        lblTime->setVisible(false);
+}
+
+bool frmExhibit::loadPicture(const QString &relativePath)
+{
+    // The path comes from the bank, written with "\" between folders; only
+    // files below the program folder are read.
+    const QString file = app::programFile(QString(relativePath).replace(QLatin1Char('\\'), QLatin1Char('/')));
+    QImage image;
+    if (!file.isEmpty()) {
+        QImageReader reader(file);
+        image = reader.read();
+    }
+    if (image.isNull()) {
+        picExhibitImg->setText(QStringLiteral("The exhibit picture \"%1\" could not be shown: the file is missing or "
+                                              "is not a picture.")
+                                   .arg(relativePath));
+        ui::place(picExhibitImg, kPictureLeft, kPictureTop, kFrameWidth - 2 * kPictureLeft, 720);
+        return false;
+    }
+    const QPixmap pixmap = QPixmap::fromImage(image);
+    picExhibitImg->setPixmap(pixmap);
+    picExhibitImg->setGeometry(picExhibitImg->x(), picExhibitImg->y(), pixmap.width(), pixmap.height());
+    VScrexhibit->raise();
+    hscrexhibit->raise();
+    return true;
+}
+
+void frmExhibit::VScrexhibit_Change()
+{
+    picExhibitImg->move(picExhibitImg->x(), twips::toPx(kFrameTop - VScrexhibit->value()));
+}
+
+void frmExhibit::hscrexhibit_Change()
+{
+    picExhibitImg->move(twips::toPx(-hscrexhibit->value()), picExhibitImg->y());
 }
 
 void frmExhibit::cmdClose_Click() { unload(); }

@@ -3,7 +3,9 @@
 
 #include "platform/form.h"
 
+class QGroupBox;
 class QLabel;
+class QScrollBar;
 
 class frmExhibit : public Form {
     Q_OBJECT
@@ -13,4 +15,20 @@ public:
     void cmdClose_Click();
     // The exam clock, written by the exam window every second.
     QLabel *lblTime = nullptr;
+
+    void VScrexhibit_Change();
+    void hscrexhibit_Change();
+
+protected:
+    void formLoad() override;
+
+private:
+    // Loads the picture into picExhibitImg; false when it cannot be shown.
+    bool loadPicture(const QString &relativePath);
+
+    QLabel *lblQId = nullptr;
+    QGroupBox *fraexhibit = nullptr;
+    QLabel *picExhibitImg = nullptr;
+    QScrollBar *VScrexhibit = nullptr;
+    QScrollBar *hscrexhibit = nullptr;
 };

@@ -1,13 +1,49 @@
 #include "exam/frmflashcard.h"
 
+#include "app/globals.h"
 #include "platform/controls.h"
+#include "platform/database.h"
+#include "platform/fonts.h"
+#include "platform/units.h"
 
 #include <QLabel>
+#include <QPushButton>
+#include <QTextEdit>
 
 frmFlashCard::frmFlashCard()
 {
     setWindowTitle(QStringLiteral("Flash Card"));
-    lblTime = ui::label(client(), "lblTime", QStringLiteral("Time"), 5000, 120);
+    setWindowFlags(Qt::Dialog | Qt::WindowTitleHint | Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint);
+    setFont(fonts::make(QStringLiteral("Book Antiqua"), 9.75));
+    resize(twips::toPx(7200), twips::toPx(5070));
+    setFixedSize(size());
+
+    QWidget *c = client();
+    lblTime = ui::label(c, "lblTime", QStringLiteral("Time"), 5640, 60, 1215, 255);
+    lblTime->setFont(fonts::make(QStringLiteral("Book Antiqua"), 9.75, true));
+    txtFlash = new QTextEdit(c);
+    txtFlash->setObjectName(QStringLiteral("txtFlash"));
+    txtFlash->setReadOnly(true);
+    txtFlash->setAcceptRichText(false);
+    txtFlash->setFont(fonts::make(QStringLiteral("Book Antiqua"), 11.5));
+    txtFlash->setPlainText(QStringLiteral("No Description Available"));
+    ui::place(txtFlash, 240, 360, 6615, 3735);
+    QPushButton *cmdClose = ui::button(c, "cmdClose", QStringLiteral("&Close"), 5640, 4320, 1215, 375);
+
+    connect(cmdClose, &QPushButton::clicked, this, &frmFlashCard::cmdClose_Click);
+    centreOnScreen();
+}
+
+void frmFlashCard::formLoad()
+{
+    db::Recordset rs(QStringLiteral("SELECT Expln FROM Questions where QId = ? "), {gintCurQId});
+    if (!rs.eof()) {
+        const QVariant expln = rs.field(QStringLiteral("Expln"));
+        // A question without an explanation ("NA", or none at all) keeps the box's own text.
+        if (!expln.isNull() && expln.toString() != QLatin1String("NA"))
+            txtFlash->setPlainText(expln.toString());
+    }
+    rs.close();
 }
 
 void frmFlashCard::cmdClose_Click() { unload(); }

@@ -4,6 +4,7 @@
 #include "platform/form.h"
 
 class QLabel;
+class QTextEdit;
 
 class frmFlashCard : public Form {
     Q_OBJECT
@@ -13,4 +14,10 @@ public:
     void cmdClose_Click();
     // The exam clock, written by the exam window every second.
     QLabel *lblTime = nullptr;
+
+protected:
+    void formLoad() override;
+
+private:
+    QTextEdit *txtFlash = nullptr;
 };
