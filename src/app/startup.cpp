@@ -27,7 +27,8 @@ void setProgramFolder(const QString &folder)
 
 QString programFile(const QString &relative)
 {
-    const QString rel = QDir::fromNativeSeparators(relative.trimmed());
+    // Paths stored in the bank may use either separator, whatever the platform.
+    const QString rel = QString(relative.trimmed()).replace(QLatin1Char('\\'), QLatin1Char('/'));
     if (rel.isEmpty() || QDir::isAbsolutePath(rel))
         return {};
     const QString base = QDir::cleanPath(g_folder);

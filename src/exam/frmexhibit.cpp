@@ -101,7 +101,7 @@ bool frmExhibit::loadPicture(const QString &relativePath)
 {
     // The path comes from the bank, written with "\" between folders; only
     // files below the program folder are read.
-    const QString file = app::programFile(QString(relativePath).replace(QLatin1Char('\\'), QLatin1Char('/')));
+    const QString file = app::programFile(relativePath);
     QImage image;
     if (!file.isEmpty()) {
         QImageReader reader(file);

@@ -22,14 +22,8 @@ namespace {
 // The help that the build compiled into its program folder.
 QString builtHelpFolder()
 {
-    QDir dir(QCoreApplication::applicationDirPath());
-    for (int up = 0; up < 3; ++up) {
-        if (QFileInfo::exists(dir.filePath(QStringLiteral("praxeum/help/Pelgrin.qch"))))
-            return dir.filePath(QStringLiteral("praxeum/help"));
-        if (!dir.cdUp())
-            break;
-    }
-    return {};
+    const QString folder = QStringLiteral(QUIZMERE_PROGRAM_DIR "/help");
+    return QFileInfo::exists(folder + QStringLiteral("/Pelgrin.qch")) ? folder : QString();
 }
 
 void installHelp(const TestDb &bank)
