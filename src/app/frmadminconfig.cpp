@@ -57,11 +57,14 @@ frmAdminConfig::frmAdminConfig()
     QWidget *c = client();
     const QFont large = fonts::make(QStringLiteral("Book Antiqua"), 11.25);
     auto label = [&large](QWidget *parent, const char *name, const QString &caption, int left, int top, int lines = 1) {
+        // Labels size themselves to their text; the long ones wrap their words.
         QLabel *l = lines == 1 ? ui::label(parent, name, caption, left, top)
                                : ui::label(parent, name, caption, left, top, 1575, 270 * lines);
         l->setFont(large);
         if (lines == 1)
             l->adjustSize();
+        else
+            l->resize(l->width(), l->heightForWidth(l->width()));
         return l;
     };
     auto box = [&large](QWidget *parent, const char *name, int left, int top, int width) {

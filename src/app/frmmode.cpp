@@ -249,8 +249,10 @@ void frmMode::BuildExamOptions(qint16 n, bool withMenus)
     addMenuItems(k, QStringLiteral("Final Exam"));
 
     templ->setVisible(false);
-    mnuExamLin.value(0)->setVisible(false);
-    mnuExamAdap.value(0)->setVisible(false);
+    if (withMenus) {
+        mnuExamLin.value(0)->setVisible(false);
+        mnuExamAdap.value(0)->setVisible(false);
+    }
 }
 
 void frmMode::ShowExamName()

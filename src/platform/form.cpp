@@ -152,11 +152,10 @@ void Form::bringToFront()
 
 void Form::setFormSizeTwips(int width, int height)
 {
-    // The layout's size includes the frame and title bar; the menu bar, when
-    // there is one, takes its height from the client area as it does there.
-    const int frameW = twips::toPx(120);
-    const int frameH = twips::toPx(570);
-    resize(twips::toPx(width) - frameW, twips::toPx(height) - frameH);
+    // The layout gives the area that holds the controls (every layout's content
+    // reaches down to its given height); frame, title bar and menu bar come on top.
+    const int menu = menuWidget() ? menuWidget()->sizeHint().height() : 0;
+    resize(twips::toPx(width), twips::toPx(height) + menu);
 }
 
 void Form::centreOnScreen()
