@@ -27,30 +27,24 @@ QString sourceTable(const QString &name)
     db::fail(QStringLiteral("Unknown question source: %1").arg(name));
 }
 
-struct SourceRow {
-    int qid = 0;
-    QString level;
-};
-
-// The questions of a source in ascending QId order, each once, with their difficulty.
-QVector<SourceRow> readSource(const QString &table)
+// The questions of a source in ascending QId order, each once.
+QVector<int> readSource(const QString &table)
 {
     const QString sql = table == QLatin1String("Questions")
-        ? QStringLiteral("SELECT QId, DiffLevel FROM Questions ORDER BY QId")
-        : QStringLiteral("SELECT DISTINCT s.QId, q.DiffLevel FROM %1 s LEFT JOIN Questions q ON q.QId = s.QId "
-                         "ORDER BY s.QId").arg(table);
-    QVector<SourceRow> rows;
+        ? QStringLiteral("SELECT QId FROM Questions ORDER BY QId")
+        : QStringLiteral("SELECT DISTINCT QId FROM %1 ORDER BY QId").arg(table);
+    QVector<int> rows;
     db::Recordset rs(sql);
     rows.reserve(rs.recordCount());
     for (; !rs.eof(); rs.moveNext())
-        rows.append({rs.intField(0), rs.textField(1)});
+        rows.append(rs.intField(0));
     return rows;
 }
 
-// Inserts rows of `columns` values each, a few hundred per statement.
+// Inserts rows of `columns` values each, a few rows per statement.
 void insertRows(const QString &head, int columns, const QVariantList &values)
 {
-    constexpr int rowsPerStatement = 200;
+    constexpr int rowsPerStatement = 10;   // larger statements bind more slowly
     QString one = QStringLiteral("(?");
     for (int c = 1; c < columns; ++c)
         one += QStringLiteral(",?");
@@ -87,12 +81,12 @@ int FrmSettings::FetchQuest(const QString &strTblName, int intMaxQuests, qint16 
     int drawn = 0;
     {
         db::Transaction tx;
-        const QVector<SourceRow> rows = readSource(table);
+        const QVector<int> rows = readSource(table);
         const int total = int(rows.size());
         const int first = qMax(intStartInd, 1) - 1;   // 0-based position of the window's first question
         const int wanted = qMax(intMaxQuests, 0);
 
-        QVector<SourceRow> picked;
+        QVector<int> picked;
         if (!random) {
             // The questions from the start position on, in QId order, as many as exist.
             for (int p = first; p < total && picked.size() < wanted; ++p)
@@ -113,20 +107,18 @@ int FrmSettings::FetchQuest(const QString &strTblName, int intMaxQuests, qint16 
             picked.resize(count);
         }
 
-        // Exam-mode random draws record each question's difficulty.
-        const bool withLevel = random && gblnExamMode != kFalse;
         int index = db::scalar(QStringLiteral("SELECT max(\"Index\") FROM QuestIds")).toInt();
+        const int firstIndex = index + 1;
         QVariantList values;
-        values.reserve(picked.size() * (withLevel ? 3 : 2));
-        for (const SourceRow &row : std::as_const(picked)) {
-            values << ++index << row.qid;
-            if (withLevel)
-                values << (row.level.isNull() ? QString(QLatin1String("")) : row.level);   // '' for no level
-        }
-        if (withLevel)
-            insertRows(QStringLiteral("INSERT INTO QuestIds (\"Index\",QId,DiffLvl) VALUES "), 3, values);
-        else
-            insertRows(QStringLiteral("INSERT INTO QuestIds (\"Index\",QId) VALUES "), 2, values);
+        values.reserve(picked.size() * 2);
+        for (int qid : std::as_const(picked))
+            values << ++index << qid;
+        insertRows(QStringLiteral("INSERT INTO QuestIds (\"Index\",QId) VALUES "), 2, values);
+        // Exam-mode random draws record each question's difficulty ('' for none).
+        if (random && gblnExamMode != kFalse)
+            db::execute(QStringLiteral("UPDATE QuestIds SET DiffLvl = ifnull((SELECT DiffLevel FROM Questions q "
+                                       "WHERE q.QId = QuestIds.QId), '') WHERE \"Index\" >= ?"),
+                        {firstIndex});
 
         RandAns(blnRandAns);
         tx.commit();
