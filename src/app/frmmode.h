@@ -1,10 +1,65 @@
-// The mode window: learn or exam mode, and which exam.
+// The mode window: learn mode, the practice exams and the Final Exam, saved results, configuration.
 #pragma once
 
+#include "platform/controlarray.h"
 #include "platform/form.h"
+
+#include <QMap>
+
+class QAction;
+class QGroupBox;
+class QMenu;
+class QProgressBar;
+class QRadioButton;
+class QTextEdit;
 
 class frmMode : public Form {
     Q_OBJECT
 public:
     frmMode();
+
+    void cmdNext_Click();
+    void cmdBack_Click();
+
+    // Loads the exam options 1..n (practice exams) and n + 1 (the Final Exam; 2 when n is 0 or 1),
+    // all disabled, practice exam 1 selected. With `withMenus` the exam menus get the same items.
+    void BuildExamOptions(qint16 n, bool withMenus);
+
+    // Controls the configuration window and the question draw work on.
+    QGroupBox *fraMode = nullptr;
+    QRadioButton *optLearn = nullptr;
+    QRadioButton *optExam = nullptr;
+    QGroupBox *frmExams = nullptr;
+    ControlArray<QRadioButton> optExamNum;
+    QRadioButton *optResults = nullptr;
+    QRadioButton *optConfig = nullptr;
+    QProgressBar *prgMode = nullptr;
+    QAction *mnuLM = nullptr;
+    QMenu *mnuCMLin = nullptr;
+    QMenu *mnuCMAdap = nullptr;
+
+protected:
+    void formLoad() override;
+    bool formQueryUnload(UnloadMode mode) override;
+    void changeEvent(QEvent *event) override;
+
+private:
+    void buildMenus();
+    void ResetExamCounts();
+    void ShowExamName();
+    void FillModeGuide();
+    void optLearn_Click();
+    void optExam_Click();
+    void optResults_Click();
+    void mnuExam_Click(int index);
+    void mnuSavRes_Click();
+    void Form_Activate();
+
+    QTextEdit *txtGuide = nullptr;
+    QMap<int, QAction *> mnuExamLin;
+    QMap<int, QAction *> mnuExamAdap;
+    qint16 mintExams = 0;
 };
+
+// Selects or clears an option button; clearing works also on the selected button of a group.
+void setOptionValue(QRadioButton *option, bool value);

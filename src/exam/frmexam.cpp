@@ -299,8 +299,11 @@ void frmExam::formResize()
     // Resizing: never below the working size, controls in proportion, the panel laid
     // out again, and the window state handed on for the grade window.
     if (!isMinimized()) {
-        const int minWidth = twips::toPx(12255) - twips::toPx(120);
-        const int minHeight = twips::toPx(8760) - twips::toPx(570);
+        // 12255 x 8760 is the outer size: borders (120) and title and menu bars (690)
+        // around the 12135 x 8070 control area of the layout.
+        const int menuHeight = menuWidget() ? menuWidget()->sizeHint().height() : 0;
+        const int minWidth = twips::toPx(12255 - 120);
+        const int minHeight = twips::toPx(8760 - 690) + menuHeight;
         if (!isMaximized() && !isFullScreen() && (width() < minWidth || height() < minHeight))
             resize(qMax(width(), minWidth), qMax(height(), minHeight));
     }

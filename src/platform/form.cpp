@@ -160,10 +160,11 @@ void Form::applyFormSize()
 {
     if (m_formSize.isEmpty())
         return;
-    // The layout's size includes the borders and the title bar, which the window
-    // system adds here; the menu bar, when there is one, comes on top of the client area.
+    // The layout gives the area that holds the controls (every layout's content
+    // reaches down to its given height); frame and title bar come from the window
+    // system, and the menu bar, when there is one, comes on top.
     const int menuHeight = menuWidget() && !menuBar()->actions().isEmpty() ? menuBar()->sizeHint().height() : 0;
-    const QSize size(twips::toPx(m_formSize.width() - 120), twips::toPx(m_formSize.height() - 330) + menuHeight);
+    const QSize size(twips::toPx(m_formSize.width()), twips::toPx(m_formSize.height()) + menuHeight);
     if (minimumSize() == maximumSize() && minimumSize() != QSize(0, 0))
         setFixedSize(size);
     else

@@ -30,7 +30,8 @@ public:
 
     // The area that holds the controls (the window without menu bar).
     QWidget *client() const { return m_client; }
-    // Sets the outer size of the window as the layout gives it, in twips.
+    // Sets the size of the window's control area (below any menu bar) as the layout gives it, in twips.
+    // Call it once the menus are built.
     void setFormSizeTwips(int width, int height);
     void centreOnScreen();
     void bringToFront();

@@ -1,0 +1,136 @@
+// The mode window's Next (learn mode, an exam, saved results, configuration), Back, menus and close.
+#include "app/frmmode.h"
+
+#include "app/frmadminconfig.h"
+#include "app/frmlogin.h"
+#include "app/frmsettings.h"
+#include "app/globals.h"
+#include "exam/frmexam.h"
+#include "platform/database.h"
+#include "platform/msgbox.h"
+
+#include <QAction>
+#include <QDate>
+#include <QGroupBox>
+#include <QProgressBar>
+#include <QRadioButton>
+#include <QTime>
+
+namespace {
+qint16 toInt16(int value) { return qint16(qBound(-32768, value, 32767)); }
+} // namespace
+
+void frmMode::cmdNext_Click()
+{
+    db::Recordset rs(QStringLiteral("SELECT ExamName,NofQues,MaxTime,BeginScore,IntScore,ExpScore,Exams FROM AdminConfig"));
+    const bool haveRow = !rs.eof();
+    if (haveRow) {
+        gstrExamTitle = rs.textField(QStringLiteral("ExamName")) + QStringLiteral(" Practice Tests");
+        gintNoOfQues = toInt16(rs.intField(QStringLiteral("NofQues")));
+        mintExams = toInt16(rs.intField(QStringLiteral("Exams")));
+    }
+
+    if (optLearn->isChecked()) {
+        prgMode->setVisible(true);
+        prgMode->setValue(10);
+        prgMode->setValue(11);
+        forms::get<FrmSettings>()->showForm();
+        unload();
+    } else if (optExam->isChecked()) {
+        prgMode->setVisible(true);
+        gblnExamMode = kTrue;
+        if (haveRow) {
+            gintExamTime = toInt16(rs.intField(QStringLiteral("MaxTime")));
+            gintNoOfQues = toInt16(rs.intField(QStringLiteral("NofQues")));
+        }
+        gintScoreBase = gintNoOfQues;
+
+        int exam = mintExams + 1;
+        for (int i = 1; i <= mintExams; ++i) {
+            if (optExamNum.exists(i) && optExamNum[i]->isChecked()) {
+                exam = i;
+                break;
+            }
+        }
+        int start = 1;
+        if (exam == mintExams + 1)
+            gblnToLastQues = kTrue;
+        else
+            start = (exam - 1) * gintNoOfQues + 1;
+
+        int drawn = 0;
+        {
+            db::Transaction tx;
+            db::execute(QStringLiteral("DELETE FROM QuestIds"));
+            db::execute(QStringLiteral("DELETE FROM AnsIds"));
+            prgMode->setValue(1);
+            drawn = forms::get<FrmSettings>()->FetchQuest(QStringLiteral("Questions"), gintNoOfQues, kTrue, kFalse, start);
+            tx.commit();
+        }
+        if (drawn == 0) {
+            // Nothing to ask (an empty bank, or an exam beyond its end): no exam starts.
+            gblnExamMode = kFalse;
+            prgMode->setVisible(false);
+            MsgBox::show(QStringLiteral("Questions are not available"), MsgBox::Information);
+            return;
+        }
+        // The exam holds the questions that were drawn.
+        gintNoOfQues = qint16(drawn);
+        gintScoreBase = gintNoOfQues;
+        prgMode->setValue(10);
+        prgMode->setValue(11);
+
+        QString caption;
+        if (optExamNum.exists(exam) && optExamNum[exam]->isChecked())
+            caption = QStringLiteral(" Exam") + QString::number(exam);
+        if (exam == mintExams + 1)
+            caption = QStringLiteral("Final Exam");
+        frmExam *examWindow = forms::load<frmExam>();
+        if (!caption.isEmpty())
+            examWindow->setWindowTitle(caption);
+        examWindow->showForm();
+        unload();
+    } else if (optResults->isChecked()) {
+        // The saved-results list is not part of the program yet: this choice opens nothing.
+    } else if (optConfig->isChecked()) {
+        forms::get<frmAdminConfig>()->showForm();
+    } else {
+        MsgBox::show(QStringLiteral("Please Select a Option"), MsgBox::Information, QStringLiteral("Select Option"));
+        return;
+    }
+    rs.close();
+    gvarStartDate = QDate::currentDate().toString(QStringLiteral("MM-dd-yyyy"));
+    gvarStartTime = QTime::currentTime();
+}
+
+void frmMode::cmdBack_Click()
+{
+    forms::get<frmLogin>()->showForm();
+    unload();
+}
+
+void frmMode::mnuExam_Click(int index)
+{
+    // The exam menus are built at load; after the configuration has rebuilt the
+    // options, an item may name an option that is gone: it then does nothing.
+    if (!optExamNum.exists(index))
+        return;
+    setOptionValue(optExam, true);
+    optExamNum[index]->setChecked(true);
+    cmdNext_Click();
+}
+
+void frmMode::mnuSavRes_Click()
+{
+    setOptionValue(optResults, true);
+    cmdNext_Click();
+}
+
+bool frmMode::formQueryUnload(UnloadMode mode)
+{
+    if (mode != UnloadMode::UserClose)
+        return true;
+    forms::unload<frmExam>();
+    forms::get<frmLogin>()->showForm();
+    return true;
+}
