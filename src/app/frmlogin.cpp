@@ -12,14 +12,12 @@
 #include "platform/units.h"
 
 #include <QComboBox>
-#include <QFrame>
 #include <QGroupBox>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
 #include <QMenuBar>
-#include <QPixmap>
 #include <QPushButton>
 #include <QTextEdit>
 
@@ -35,13 +33,7 @@ frmLogin::frmLogin()
     QWidget *c = client();
     const QFont large = fonts::make(QStringLiteral("Book Antiqua"), 11.25);
 
-    auto *picture = new QLabel(c);
-    picture->setObjectName(QStringLiteral("Picture1"));
-    picture->setFrameShape(QFrame::Panel);
-    picture->setFrameShadow(QFrame::Sunken);
-    picture->setScaledContents(true);
-    picture->setPixmap(QPixmap(QStringLiteral(":/quizmere/pictures/banner.png")));
-    ui::place(picture, 240, 120, 11415, 1095);
+    ui::banner(c, "Picture1", 240, 120, 11415, 1095);
 
     QGroupBox *frame4 = ui::frame(c, "Frame4", QStringLiteral("Please Read ..."), 240, 1320, 4575, 5415);
     frame4->setFont(large);
@@ -79,18 +71,7 @@ frmLogin::frmLogin()
     QPushButton *cmdExit = ui::button(c, "cmdExit", QStringLiteral("E&xit"), 9480, 6960, 1575, 375);
     cmdExit->setFont(large);
 
-    // The decorative frame of four lines around the window's content.
-    const int lines[4][4] = {{120, 0, 11760, 0}, {11760, 0, 11760, 7560}, {120, 7560, 11760, 7560}, {120, 0, 120, 7560}};
-    for (int i = 0; i < 4; ++i) {
-        auto *line = new QFrame(c);
-        line->setObjectName(QStringLiteral("Line%1").arg(i + 1));
-        const bool horizontal = lines[i][1] == lines[i][3];
-        line->setFrameShape(horizontal ? QFrame::HLine : QFrame::VLine);
-        line->setFrameShadow(QFrame::Sunken);
-        const int l = lines[i][0], t = lines[i][1];
-        ui::place(line, l, t, horizontal ? lines[i][2] - l : 30, horizontal ? 30 : lines[i][3] - t);
-        line->lower();
-    }
+    ui::frameLines(c, 120, 0, 11760, 7560);
 
     connect(cmdEnter, &QPushButton::clicked, this, &frmLogin::cmdEnter_Click);
     connect(cmdNewUser, &QPushButton::clicked, this, &frmLogin::cmdNewUser_Click);

@@ -10,12 +10,10 @@
 
 #include <QButtonGroup>
 #include <QEvent>
-#include <QFrame>
 #include <QGroupBox>
 #include <QLabel>
 #include <QMenu>
 #include <QMenuBar>
-#include <QPixmap>
 #include <QProgressBar>
 #include <QPushButton>
 #include <QRadioButton>
@@ -56,13 +54,7 @@ frmMode::frmMode()
     const QFont large = fonts::make(QStringLiteral("Book Antiqua"), 11.25);
     const QFont largeBold = fonts::make(QStringLiteral("Book Antiqua"), 11.25, true);
 
-    auto *picture = new QLabel(c);
-    picture->setObjectName(QStringLiteral("Picture1"));
-    picture->setFrameShape(QFrame::Panel);
-    picture->setFrameShadow(QFrame::Sunken);
-    picture->setScaledContents(true);
-    picture->setPixmap(QPixmap(QStringLiteral(":/quizmere/banner.png")));
-    ui::place(picture, 240, 120, 11415, 1095);
+    ui::banner(c, "Picture1", 240, 120, 11415, 1095);
 
     QGroupBox *frame1 = ui::frame(c, "Frame1", QStringLiteral("Please Read ..."), 240, 1560, 5535, 5295);
     frame1->setFont(large);
@@ -109,18 +101,7 @@ frmMode::frmMode()
     cmdBack->setFont(large);
     cmdNext->setFont(large);
 
-    // The four lines that frame the window's content.
-    const int lines[4][4] = {{120, 0, 11760, 0}, {11760, 0, 11760, 7920}, {120, 7920, 11760, 7920}, {120, 0, 120, 7920}};
-    for (int i = 0; i < 4; ++i) {
-        auto *line = new QFrame(c);
-        line->setObjectName(QStringLiteral("Line%1").arg(i + 1));
-        const bool horizontal = lines[i][1] == lines[i][3];
-        line->setFrameShape(horizontal ? QFrame::HLine : QFrame::VLine);
-        line->setFrameShadow(QFrame::Sunken);
-        const int l = lines[i][0], t = lines[i][1];
-        ui::place(line, l, t, horizontal ? lines[i][2] - l : 30, horizontal ? 30 : lines[i][3] - t);
-        line->lower();
-    }
+    ui::frameLines(c, 120, 0, 11760, 7920);
 
     // Option buttons act when they become selected, by the user or by the program.
     connect(optLearn, &QRadioButton::toggled, this, [this](bool on) { if (on) optLearn_Click(); });

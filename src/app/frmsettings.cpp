@@ -19,7 +19,6 @@
 #include <QLineEdit>
 #include <QMenu>
 #include <QMenuBar>
-#include <QPixmap>
 #include <QPushButton>
 #include <QRadioButton>
 
@@ -65,13 +64,7 @@ FrmSettings::FrmSettings()
     QWidget *c = client();
     const QFont large = fonts::make(QStringLiteral("Book Antiqua"), 11.25);
 
-    auto *picture = new QLabel(c);
-    picture->setObjectName(QStringLiteral("Picture1"));
-    picture->setFrameShape(QFrame::Panel);
-    picture->setFrameShadow(QFrame::Sunken);
-    picture->setScaledContents(true);
-    picture->setPixmap(QPixmap(QStringLiteral(":/quizmere/banner.png")));
-    ui::place(picture, 240, 120, 10335, 1095);
+    ui::banner(c, "Picture1", 240, 120, 10335, 1095);
 
     QGroupBox *options = ui::frame(c, "FrmSettings", QStringLiteral("Exam Options"), 1560, 1440, 7695, 1935);
     options->setFont(large);
@@ -113,18 +106,7 @@ FrmSettings::FrmSettings()
     for (QLabel *l : {lblExamDur, lblMin, lblOf, label2})
         l->adjustSize();
 
-    // The four lines that frame the window's content.
-    const int lines[4][4] = {{120, 0, 10680, 0}, {10680, 0, 10680, 6960}, {120, 6960, 10680, 6960}, {120, 0, 120, 6960}};
-    for (int i = 0; i < 4; ++i) {
-        auto *line = new QFrame(c);
-        line->setObjectName(QStringLiteral("Line%1").arg(i + 1));
-        const bool horizontal = lines[i][1] == lines[i][3];
-        line->setFrameShape(horizontal ? QFrame::HLine : QFrame::VLine);
-        line->setFrameShadow(QFrame::Sunken);
-        const int l = lines[i][0], t = lines[i][1];
-        ui::place(line, l, t, horizontal ? lines[i][2] - l : 30, horizontal ? 30 : lines[i][3] - t);
-        line->lower();
-    }
+    ui::frameLines(c, 120, 0, 10680, 6960);
 
     // Tab order; Next comes first and has the focus when the window opens.
     const QList<QWidget *> tabs{cmdNext, txtMin, optAll, optBookMark, optCustom, chkRandQuest, chkRandAns,

@@ -16,13 +16,11 @@
 
 #include <QCheckBox>
 #include <QEvent>
-#include <QFile>
 #include <QGroupBox>
 #include <QLabel>
 #include <QMenu>
 #include <QMenuBar>
 #include <QMouseEvent>
-#include <QPixmap>
 #include <QPointer>
 #include <QPushButton>
 #include <QRadioButton>
@@ -33,20 +31,6 @@
 namespace {
 
 QFont bookAntiqua(double size, bool bold = false) { return fonts::make(QStringLiteral("Book Antiqua"), size, bold); }
-
-// A banner picture: the program's banner when it carries one, else a plain dark strip.
-QLabel *banner(QWidget *parent, const char *name, int left, int top, int width, int height)
-{
-    auto *pic = new QLabel(parent);
-    pic->setObjectName(QString::fromLatin1(name));
-    pic->setScaledContents(true);
-    if (QFile::exists(QStringLiteral(":/quizmere/banner.png")))
-        pic->setPixmap(QPixmap(QStringLiteral(":/quizmere/banner.png")));
-    else
-        backcolor::set(pic, 0x6B2A10);
-    ui::place(pic, left, top, width, height);
-    return pic;
-}
 
 QLabel *plainLabel(QWidget *parent, const char *name, const QString &caption, int left, int top, int width = -1,
                    int height = -1)
@@ -67,8 +51,9 @@ frmExam::frmExam()
 
     QWidget *c = client();
     c->setMouseTracking(true);
-    picexam = banner(c, "picexam", 0, 0, 3000, 1095);
-    Picture1 = banner(c, "Picture1", 3000, 0, 9135, 1095);
+    // The banner's deep colour on the left, the banner itself over the rest of the width.
+    picexam = ui::banner(c, "picexam", 0, 0, 3000, 1095, QRect(0, 0, 8, 73));
+    Picture1 = ui::banner(c, "Picture1", 3000, 0, 9135, 1095);
     buildTopBar(c);
     buildChoicePanel(c);
     buildRichPanels(c);

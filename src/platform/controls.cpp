@@ -4,11 +4,13 @@
 
 #include <QCheckBox>
 #include <QComboBox>
+#include <QFrame>
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
 #include <QMenuBar>
+#include <QPixmap>
 #include <QPushButton>
 #include <QRadioButton>
 
@@ -82,6 +84,35 @@ QComboBox *comboBox(QWidget *parent, const char *name, int left, int top, int wi
         w->setInsertPolicy(QComboBox::NoInsert);
     place(w, left, top, width, height);
     return w;
+}
+
+QLabel *banner(QWidget *parent, const char *name, int left, int top, int width, int height, const QRect &part)
+{
+    auto *pic = named(new QLabel(parent), name);
+    pic->setFrameShape(QFrame::Panel);
+    pic->setFrameShadow(QFrame::Sunken);
+    pic->setScaledContents(true);
+    const QPixmap whole(QStringLiteral(":/quizmere/pictures/banner.png"));
+    pic->setPixmap(part.isNull() ? whole : whole.copy(part));
+    place(pic, left, top, width, height);
+    return pic;
+}
+
+void frameLines(QWidget *parent, int left, int top, int right, int bottom)
+{
+    // Top, right, bottom and left edge, each a thin sunken line behind the controls.
+    const int edges[4][4] = {{left, top, right, top}, {right, top, right, bottom},
+                             {left, bottom, right, bottom}, {left, top, left, bottom}};
+    for (int i = 0; i < 4; ++i) {
+        auto *line = new QFrame(parent);
+        line->setObjectName(QStringLiteral("Line%1").arg(i + 1));
+        const bool horizontal = edges[i][1] == edges[i][3];
+        line->setFrameShape(horizontal ? QFrame::HLine : QFrame::VLine);
+        line->setFrameShadow(QFrame::Sunken);
+        const int l = edges[i][0], t = edges[i][1];
+        place(line, l, t, horizontal ? edges[i][2] - l : 30, horizontal ? 30 : edges[i][3] - t);
+        line->lower();
+    }
 }
 
 QMenu *menu(QMenuBar *bar, const char *name, const QString &caption)

@@ -1,6 +1,7 @@
 // Builders for controls placed in twips, named after their control names.
 #pragma once
 
+#include <QRect>
 #include <QString>
 
 class QWidget;
@@ -15,6 +16,7 @@ class QFont;
 class QMenu;
 class QMenuBar;
 class QAction;
+
 
 namespace ui {
 
@@ -34,6 +36,14 @@ QRadioButton *option(QWidget *parent, const char *name, const QString &caption, 
                      int width, int height);
 QComboBox *comboBox(QWidget *parent, const char *name, int left, int top, int width, int height,
                     bool editable);
+
+// The program's banner picture in a sunken box. `part` (pixels of the banner) shows
+// only that part of it, stretched over the box.
+QLabel *banner(QWidget *parent, const char *name, int left, int top, int width, int height,
+               const QRect &part = QRect());
+
+// The four lines Line1..Line4 that frame a window's content, from (left, top) to (right, bottom).
+void frameLines(QWidget *parent, int left, int top, int right, int bottom);
 
 // Menus: a top menu or submenu, and an item.
 QMenu *menu(QMenuBar *bar, const char *name, const QString &caption);
