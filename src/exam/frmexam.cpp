@@ -349,10 +349,3 @@ void frmExam::cmdSimulator_Click() {}
 void frmExam::lblsendfeedback_Click() { forms::get<frmfeedback>()->showModal(); }
 
 void frmExam::Command1_Click() {}
-
-// Show Answer, Reset and the text size menus arrive separately.
-void frmExam::cmdShowAns_Click() {}
-void frmExam::cmdReset_Click() {}
-void frmExam::mnuIncFont_Click() {}
-void frmExam::mnuDecFont_Click() {}
-void frmExam::LoadFontSize() {}

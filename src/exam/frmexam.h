@@ -2,8 +2,10 @@
 // Its code is split by concern: frmexam.cpp (controls and small handlers),
 // frmexam_clock.cpp (start, clock, end), frmexam_display.cpp (question display),
 // frmexam_navigation.cpp (Next, Previous, review filters), frmexam_storage.cpp
-// (answers and bookmarks), frmexam_choice.cpp (single/multiple-choice panel) and
-// frmexam_richtypes.cpp (the panels of the other question types).
+// (answers and bookmarks), frmexam_choice.cpp (single/multiple-choice panel),
+// frmexam_richtypes.cpp (the panels of the other question types),
+// frmexam_showanswer.cpp (Show Answer), frmexam_reset.cpp (Reset) and
+// frmexam_textsize.cpp (text size).
 #pragma once
 
 #include "platform/controlarray.h"
@@ -261,6 +263,41 @@ private:
     void cleartestletctl();
     void clearsimletctl();
     void ShowPanelText(QWidget *frame);
+
+    // Show Answer.
+    void ShowKey();
+    void TakeKeyAway();
+    void ShowChoiceKey();
+    void ShowDragTypeKey();
+    void ShowDragType1Key();
+    void ShowFillType1Key();
+    void ShowFillType2Key();
+    void ShowHotspotKey();
+    void ShowTreeviewKey();
+    void RemovePlacedTreeAnswers();
+    void ShowTestletAns();
+    void ShowSimletAns();
+    void ShowSubQuestionKey(const QString &kind, const QString &sql, qint16 subQid, const QString &optionName,
+                            const QString &checkName, const QString &labelName);
+    void OpenDragWindowForKey();
+    void OpenSimulatorWindowForKey();
+
+    // Reset.
+    void ResetSingleAns();
+    void ResetMultiAns();
+    void ResetDragTypeAns();
+    void ResetTestletAns();
+    void ResetSimletAns();
+    void ResetFillType1Ans();
+    void ResetSubQuestionAns(const QString &kind, const QString &optionName, const QString &checkName,
+                             const QString &labelName);
+
+    // Text size.
+    void SaveFontSize();
+    void IncQuestNOptsFont();
+    void StepQuestNOptsFont(int points);
+    void StackQuestNOpts();
+    void RefreshQuesScroll();
 
     // Clock.
     qint16 mintHrsLeft = 0;

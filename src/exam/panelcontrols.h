@@ -1,0 +1,51 @@
+// The answer controls of the exam window's panels reached by their element names
+// ("name(i)"), whichever panel keeps them, and clearing an option button.
+#pragma once
+
+#include <QAbstractButton>
+#include <QButtonGroup>
+#include <QMap>
+#include <QRadioButton>
+#include <QString>
+#include <QWidget>
+
+namespace panelctl {
+
+// The loaded elements of the control array `name` below `root`, by index.
+template <class T> QMap<int, T *> elements(const QWidget *root, const QString &name)
+{
+    QMap<int, T *> out;
+    const QString prefix = name + QLatin1Char('(');
+    const QList<T *> found = root->findChildren<T *>();
+    for (T *w : found) {
+        const QString n = w->objectName();
+        if (!n.startsWith(prefix) || !n.endsWith(QLatin1Char(')')))
+            continue;
+        bool ok = false;
+        const int index = n.mid(prefix.size(), n.size() - prefix.size() - 1).toInt(&ok);
+        if (ok && !out.contains(index))
+            out.insert(index, w);
+    }
+    return out;
+}
+
+// Unselects an option button. The selected button of an exclusive set refuses to be
+// unselected, so the set lets go of it for the moment.
+inline void deselect(QRadioButton *option)
+{
+    if (!option || !option->isChecked())
+        return;
+    if (QButtonGroup *group = option->group()) {
+        const bool exclusive = group->exclusive();
+        group->setExclusive(false);
+        option->setChecked(false);
+        group->setExclusive(exclusive);
+        return;
+    }
+    const bool exclusive = option->autoExclusive();
+    option->setAutoExclusive(false);
+    option->setChecked(false);
+    option->setAutoExclusive(exclusive);
+}
+
+} // namespace panelctl
