@@ -16,9 +16,7 @@
 frmAbout::frmAbout()
 {
     setWindowTitle(QStringLiteral("About MyApp"));
-    setWindowFlags(Qt::Dialog | Qt::WindowTitleHint | Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint);
-    resize(twips::toPx(6540), twips::toPx(2325));
-    setFixedSize(size());
+    setFixedFormSizeTwips(6540, 2325);
 
     QWidget *c = client();
     const QFont font = fonts::make(QStringLiteral("Book Antiqua"), 11.25);

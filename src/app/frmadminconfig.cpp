@@ -47,10 +47,8 @@ double digitsValue(const QString &text)
 frmAdminConfig::frmAdminConfig()
 {
     setWindowTitle(QStringLiteral("Exam Configuration"));
-    setWindowFlags(Qt::Dialog | Qt::WindowTitleHint | Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint);
     setFont(fonts::make(QStringLiteral("Book Antiqua"), 9.75));
-    setFormSizeTwips(9795, 6225);
-    setFixedSize(size());
+    setFixedFormSizeTwips(9795, 6225);
     client()->setAutoFillBackground(true);
     client()->setPalette(QPalette(colors::fromNumber(0x8000000A)));
 
@@ -266,11 +264,11 @@ void frmAdminConfig::cmdOk_Click()
     if (!rs.eof()) {
         if (rs.intField(QStringLiteral("LearnMode")) == 0) {
             mode->optLearn->setEnabled(false);
-            setOptionValue(mode->optLearn, false);
+            ui::setOptionValue(mode->optLearn, false);
             mode->mnuLM->setEnabled(false);
         } else {
             mode->optLearn->setEnabled(true);
-            setOptionValue(mode->optLearn, true);
+            ui::setOptionValue(mode->optLearn, true);
             mode->mnuLM->setEnabled(true);
         }
         if (rs.intField(QStringLiteral("ExamMode")) == 0) {
@@ -293,7 +291,7 @@ void frmAdminConfig::cmdOk_Click()
 void frmAdminConfig::cmdCancel_Click()
 {
     frmMode *mode = forms::load<frmMode>();
-    setOptionValue(mode->optLearn, true);
+    ui::setOptionValue(mode->optLearn, true);
     unload();
     for (int i : mode->optExamNum.indexes())
         if (i != 0)

@@ -25,9 +25,7 @@ QStringList gridHeadings()
 frmcustomizeques::frmcustomizeques()
 {
     setWindowTitle(QStringLiteral("Customize Questions"));
-    setWindowFlags(Qt::Dialog | Qt::WindowTitleHint | Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint);
-    setFormSizeTwips(8880, 4755);
-    setFixedSize(size());
+    setFixedFormSizeTwips(8880, 4755);
 
     QWidget *c = client();
     const QFont large = fonts::make(QStringLiteral("Book Antiqua"), 11.25);

@@ -60,10 +60,8 @@ bool allowedInAddress(QChar c)
 frmfeedback::frmfeedback()
 {
     setWindowTitle(QStringLiteral("Feedback"));
-    setWindowFlags(Qt::Dialog | Qt::WindowTitleHint | Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint);
     setFont(fonts::make(QStringLiteral("Book Antiqua"), 11.25));
-    resize(twips::toPx(7155), twips::toPx(5025));
-    setFixedSize(size());
+    setFixedFormSizeTwips(7155, 5025);
 
     QWidget *c = client();
     ui::label(c, "Label1", QStringLiteral("From"), 120, 120, 735, 255);

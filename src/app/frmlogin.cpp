@@ -24,11 +24,9 @@
 frmLogin::frmLogin()
 {
     setWindowTitle(QStringLiteral("LOGIN"));
-    setWindowFlags(Qt::Dialog | Qt::WindowTitleHint | Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint);
     setFont(fonts::make(QStringLiteral("Book Antiqua"), 9.75));
     buildMenus();
-    setFormSizeTwips(11910, 7890);
-    setFixedSize(size());
+    setFixedFormSizeTwips(11910, 7890);
 
     QWidget *c = client();
     const QFont large = fonts::make(QStringLiteral("Book Antiqua"), 11.25);

@@ -19,36 +19,12 @@
 #include <QRadioButton>
 #include <QTextEdit>
 
-void setOptionValue(QRadioButton *option, bool value)
-{
-    if (option->isChecked() == value)
-        return;
-    if (value) {
-        option->setChecked(true);
-        return;
-    }
-    // An exclusive button cannot be cleared by itself; lift the exclusion for a moment.
-    if (QButtonGroup *group = option->group()) {
-        const bool exclusive = group->exclusive();
-        group->setExclusive(false);
-        option->setChecked(false);
-        group->setExclusive(exclusive);
-        return;
-    }
-    const bool exclusive = option->autoExclusive();
-    option->setAutoExclusive(false);
-    option->setChecked(false);
-    option->setAutoExclusive(exclusive);
-}
-
 frmMode::frmMode()
 {
     setWindowTitle(QStringLiteral("Mode"));
-    setWindowFlags(Qt::Dialog | Qt::WindowTitleHint | Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint);
     setFont(fonts::make(QStringLiteral("Book Antiqua"), 9.75));
     buildMenus();
-    setFormSizeTwips(11880, 8205);
-    setFixedSize(size());
+    setFixedFormSizeTwips(11880, 8205);
 
     QWidget *c = client();
     const QFont large = fonts::make(QStringLiteral("Book Antiqua"), 11.25);
@@ -159,7 +135,7 @@ void frmMode::formLoad()
     if (!rs.eof()) {
         if (rs.intField(QStringLiteral("LearnMode")) == 0) {
             optLearn->setEnabled(false);
-            setOptionValue(optLearn, false);
+            ui::setOptionValue(optLearn, false);
             mnuLM->setEnabled(false);
         }
         if (rs.intField(QStringLiteral("ExamMode")) == 0) {
@@ -273,7 +249,7 @@ void frmMode::optExam_Click()
     if (!rs.eof()) {
         if (rs.intField(QStringLiteral("LearnMode")) == 0) {
             optLearn->setEnabled(false);
-            setOptionValue(optLearn, false);
+            ui::setOptionValue(optLearn, false);
             mnuLM->setEnabled(false);
         }
         if (rs.intField(QStringLiteral("ExamMode")) == 0) {

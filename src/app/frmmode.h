@@ -61,5 +61,3 @@ private:
     qint16 mintExams = 0;
 };
 
-// Selects or clears an option button; clearing works also on the selected button of a group.
-void setOptionValue(QRadioButton *option, bool value);

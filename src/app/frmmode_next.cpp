@@ -6,6 +6,7 @@
 #include "app/frmsettings.h"
 #include "app/globals.h"
 #include "exam/frmexam.h"
+#include "platform/controls.h"
 #include "platform/database.h"
 #include "platform/msgbox.h"
 
@@ -115,14 +116,14 @@ void frmMode::mnuExam_Click(int index)
     // options, an item may name an option that is gone: it then does nothing.
     if (!optExamNum.exists(index))
         return;
-    setOptionValue(optExam, true);
+    ui::setOptionValue(optExam, true);
     optExamNum[index]->setChecked(true);
     cmdNext_Click();
 }
 
 void frmMode::mnuSavRes_Click()
 {
-    setOptionValue(optResults, true);
+    ui::setOptionValue(optResults, true);
     cmdNext_Click();
 }
 

@@ -55,11 +55,9 @@ bool onlyDigits(const QString &text)
 FrmSettings::FrmSettings()
 {
     setWindowTitle(QStringLiteral("Settings"));
-    setWindowFlags(Qt::Dialog | Qt::WindowTitleHint | Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint);
     setFont(fonts::make(QStringLiteral("Book Antiqua"), 9.75));
     buildMenus();
-    setFormSizeTwips(10800, 7335);
-    setFixedSize(size());
+    setFixedFormSizeTwips(10800, 7335);
 
     QWidget *c = client();
     const QFont large = fonts::make(QStringLiteral("Book Antiqua"), 11.25);

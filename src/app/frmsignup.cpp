@@ -15,10 +15,8 @@
 frmSignUp::frmSignUp()
 {
     setWindowTitle(QStringLiteral("User Sign Up"));
-    setWindowFlags(Qt::Dialog | Qt::WindowTitleHint | Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint);
     setFont(fonts::make(QStringLiteral("Book Antiqua"), 9.75));
-    setFormSizeTwips(6135, 3660);
-    setFixedSize(size());
+    setFixedFormSizeTwips(6135, 3660);
     client()->setAutoFillBackground(true);
     client()->setPalette(QPalette(colors::fromNumber(colors::ButtonFace)));
 

@@ -6,6 +6,7 @@
 #include "app/globals.h"
 #include "exam/backcolor.h"
 #include "exam/panelcontrols.h"
+#include "platform/controls.h"
 #include "platform/database.h"
 #include "platform/msgbox.h"
 #include "platform/units.h"
@@ -29,7 +30,7 @@ template <class Options, class Labels> void clearSingleChoice(const Options &opt
         QRadioButton *option = it.value();
         if (!option || !option->isChecked())
             continue;
-        panelctl::deselect(option);
+        ui::setOptionValue(option, false);
         if (QLabel *label = labels.value(it.key()))
             backcolor::set(label, colors::WindowBackground);
         return;

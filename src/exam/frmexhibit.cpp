@@ -27,10 +27,8 @@ constexpr int kPictureTop = 240;
 frmExhibit::frmExhibit()
 {
     setWindowTitle(QStringLiteral("Exhibit"));
-    setWindowFlags(Qt::Dialog | Qt::WindowTitleHint | Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint);
     setFont(fonts::make(QStringLiteral("Book Antiqua"), 9.75));
-    resize(twips::toPx(10290), twips::toPx(7635));
-    setFixedSize(size());
+    setFixedFormSizeTwips(10290, 7635);
 
     QWidget *c = client();
     const QFont bold = fonts::make(QStringLiteral("Book Antiqua"), 9.75, true);

@@ -13,10 +13,8 @@
 frmFlashCard::frmFlashCard()
 {
     setWindowTitle(QStringLiteral("Flash Card"));
-    setWindowFlags(Qt::Dialog | Qt::WindowTitleHint | Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint);
     setFont(fonts::make(QStringLiteral("Book Antiqua"), 9.75));
-    resize(twips::toPx(7200), twips::toPx(5070));
-    setFixedSize(size());
+    setFixedFormSizeTwips(7200, 5070);
 
     QWidget *c = client();
     lblTime = ui::label(c, "lblTime", QStringLiteral("Time"), 5640, 60, 1215, 255);

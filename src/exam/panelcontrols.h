@@ -29,23 +29,5 @@ template <class T> QMap<int, T *> elements(const QWidget *root, const QString &n
     return out;
 }
 
-// Unselects an option button. The selected button of an exclusive set refuses to be
-// unselected, so the set lets go of it for the moment.
-inline void deselect(QRadioButton *option)
-{
-    if (!option || !option->isChecked())
-        return;
-    if (QButtonGroup *group = option->group()) {
-        const bool exclusive = group->exclusive();
-        group->setExclusive(false);
-        option->setChecked(false);
-        group->setExclusive(exclusive);
-        return;
-    }
-    const bool exclusive = option->autoExclusive();
-    option->setAutoExclusive(false);
-    option->setChecked(false);
-    option->setAutoExclusive(exclusive);
-}
 
 } // namespace panelctl

@@ -2,6 +2,7 @@
 
 #include "platform/units.h"
 
+#include <QButtonGroup>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QFrame>
@@ -113,6 +114,28 @@ void frameLines(QWidget *parent, int left, int top, int right, int bottom)
         place(line, l, t, horizontal ? edges[i][2] - l : 30, horizontal ? 30 : edges[i][3] - t);
         line->lower();
     }
+}
+
+void setOptionValue(QRadioButton *option, bool value)
+{
+    if (option->isChecked() == value)
+        return;
+    if (value) {
+        option->setChecked(true);
+        return;
+    }
+    // An exclusive button cannot be cleared by itself; lift the exclusion for a moment.
+    if (QButtonGroup *group = option->group()) {
+        const bool exclusive = group->exclusive();
+        group->setExclusive(false);
+        option->setChecked(false);
+        group->setExclusive(exclusive);
+        return;
+    }
+    const bool exclusive = option->autoExclusive();
+    option->setAutoExclusive(false);
+    option->setChecked(false);
+    option->setAutoExclusive(exclusive);
 }
 
 QMenu *menu(QMenuBar *bar, const char *name, const QString &caption)

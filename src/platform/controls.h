@@ -45,6 +45,11 @@ QLabel *banner(QWidget *parent, const char *name, int left, int top, int width, 
 // The four lines Line1..Line4 that frame a window's content, from (left, top) to (right, bottom).
 void frameLines(QWidget *parent, int left, int top, int right, int bottom);
 
+// Selects or unselects an option button, as the user would (its toggled handlers run).
+// The selected button of an exclusive set cannot be unselected on its own, so the set
+// lets go of it for the moment.
+void setOptionValue(QRadioButton *option, bool value);
+
 // Menus: a top menu or submenu, and an item.
 QMenu *menu(QMenuBar *bar, const char *name, const QString &caption);
 QMenu *submenu(QMenu *parent, const char *name, const QString &caption);

@@ -156,6 +156,13 @@ void Form::setFormSizeTwips(int width, int height)
     applyFormSize();
 }
 
+void Form::setFixedFormSizeTwips(int width, int height)
+{
+    setWindowFlags(Qt::Dialog | Qt::WindowTitleHint | Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint);
+    m_fixed = true;
+    setFormSizeTwips(width, height);
+}
+
 void Form::applyFormSize()
 {
     if (m_formSize.isEmpty())
@@ -165,7 +172,7 @@ void Form::applyFormSize()
     // system, and the menu bar, when there is one, comes on top.
     const int menuHeight = menuWidget() && !menuBar()->actions().isEmpty() ? menuBar()->sizeHint().height() : 0;
     const QSize size(twips::toPx(m_formSize.width()), twips::toPx(m_formSize.height()) + menuHeight);
-    if (minimumSize() == maximumSize() && minimumSize() != QSize(0, 0))
+    if (m_fixed)
         setFixedSize(size);
     else
         resize(size);

@@ -33,6 +33,8 @@ public:
     // Sets the size of the window's control area (below any menu bar) as the layout gives it, in twips.
     // Call it once the menus are built.
     void setFormSizeTwips(int width, int height);
+    // A fixed single border without minimize and maximize buttons: the window keeps its laid-out size.
+    void setFixedFormSizeTwips(int width, int height);
     void centreOnScreen();
     void bringToFront();
 
@@ -60,6 +62,7 @@ private:
     QSize m_formSize;
     bool m_sizeSettled = false;
     bool m_centred = false;
+    bool m_fixed = false;
     QWidget *m_client = nullptr;
     bool m_loaded = false;
     bool m_loading = false;
