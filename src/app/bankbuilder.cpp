@@ -25,6 +25,23 @@ QString readText(const QString &path, QStringList *errors)
     return QString::fromUtf8(f.readAll());
 }
 
+// Source lines of one text: lines run on into one paragraph, joined by a blank; an
+// empty line starts a new line of the stored text.
+QString joinLines(const QStringList &parts)
+{
+    QStringList paragraphs{QString()};
+    for (const QString &part : parts) {
+        const QString line = part.trimmed();
+        if (line.isEmpty())
+            paragraphs << QString();
+        else if (paragraphs.last().isEmpty())
+            paragraphs.last() = line;
+        else
+            paragraphs.last() += QLatin1Char(' ') + line;
+    }
+    return paragraphs.join(kCrLf);
+}
+
 QStringList lines(const QString &text)
 {
     QString t = text;
@@ -241,8 +258,8 @@ Result build(const QString &schemaText, const QString &bankDir, const QString &p
         for (const Question &q : questions) {
             db::execute(QStringLiteral("INSERT INTO Questions (QId, CatInd, QName, QType, DiffLevel, ExhibitPath, Expln) "
                                        "VALUES (?, ?, ?, ?, ?, ?, ?)"),
-                        {q.qid, q.category, q.text.join(kCrLf), q.type, q.level, q.exhibit,
-                         q.explanation.isEmpty() ? QStringLiteral("NA") : q.explanation.join(kCrLf)});
+                        {q.qid, q.category, joinLines(q.text), q.type, q.level, q.exhibit,
+                         q.explanation.isEmpty() ? QStringLiteral("NA") : joinLines(q.explanation)});
             for (const Choice &c : q.choices)
                 db::execute(QStringLiteral("INSERT INTO Answers (\"Index\", QId, Answer, CorrectAns) VALUES (?, ?, ?, ?)"),
                             {++answerIndex, q.qid, c.text, c.correct ? 1 : 0});

@@ -30,9 +30,10 @@ struct Question {
 };
 
 // Parses question blocks. Each block is a run of lines "KEYWORD value":
-// QID, CAT, TYPE, LEVEL, EXHIBIT, TEXT (one line of the question each),
-// "+ choice" (correct), "- choice" (wrong), EXPLAIN (one line each). Blocks are
-// separated by blank lines; lines starting with '#' are comments.
+// QID, CAT, TYPE, LEVEL, EXHIBIT, TEXT (the question), "+ choice" (correct),
+// "- choice" (wrong), EXPLAIN (the explanation). Consecutive TEXT or EXPLAIN
+// lines run on into one paragraph; an empty one ("TEXT") starts a new line.
+// Blocks are separated by blank lines; lines starting with '#' are comments.
 // Appends errors ("file:line: what") to `errors`.
 QList<Question> parseQuestions(const QString &text, const QString &fileName, QStringList *errors);
 

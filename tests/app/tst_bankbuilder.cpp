@@ -85,6 +85,8 @@ private slots:
         const bank::Result r = bank::build(QString::fromUtf8(schema.readAll()), source + "/bank", source + "/pictures", out);
         QVERIFY2(r.ok, qPrintable(r.errors.join('\n')));
         QVERIFY(db::open(out, db::schemaTables(db::builtInSchema())).ok());
+        // Source lines run on into paragraphs.
+        QCOMPARE(db::scalar("SELECT count(*) FROM Questions WHERE QName LIKE '%' || char(13) || '%'").toInt(), 0);
 
         QVERIFY(db::scalar("SELECT count(*) FROM Questions").toInt() >= 180);
         QCOMPARE(db::scalar("SELECT count(*) FROM Questions WHERE QType NOT IN ('S', 'M')").toInt(), 0);
