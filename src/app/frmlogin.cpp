@@ -103,11 +103,7 @@ void frmLogin::buildMenus()
     size->menuAction()->setEnabled(false);
     ui::item(options, "mnuprint", QStringLiteral("&Print Screen"))->setEnabled(false);
 
-    QMenu *help = ui::menu(bar, "mnuhelp", QStringLiteral("&Help"));
-    ui::item(help, "mnuCont", QStringLiteral("C&ontents"));
-    ui::item(help, "mnuDisc", QStringLiteral("&Disclaimer"));
-    ui::item(help, "mnuAbout", QStringLiteral("&About"));
-    connectHelpItems(help, "mnuCont", "mnuDisc", "mnuAbout");
+    addHelpMenu(bar, "mnuhelp");
 }
 
 QString frmLogin::guideText()

@@ -117,11 +117,7 @@ void frmMode::buildMenus()
     size->menuAction()->setEnabled(false);
     ui::item(options, "mnuPrint", QStringLiteral("&Print Screen"))->setEnabled(false);
 
-    QMenu *help = ui::menu(bar, "mnuHelp", QStringLiteral("&Help"));
-    ui::item(help, "mnuCont", QStringLiteral("C&ontents"));
-    ui::item(help, "mnuDisc", QStringLiteral("&Disclaimer"));
-    ui::item(help, "mnuAbout", QStringLiteral("&About"));
-    connectHelpItems(help, "mnuCont", "mnuDisc", "mnuAbout");
+    addHelpMenu(bar, "mnuHelp");
 
     connect(mnuLM, &QAction::triggered, this, &frmMode::cmdNext_Click);
 }

@@ -3,11 +3,13 @@
 #include "app/frmabout.h"
 #include "app/helpwindow.h"
 #include "app/startup.h"
+#include "platform/controls.h"
 
 #include <QAction>
 #include <QApplication>
 #include <QFileInfo>
 #include <QMenu>
+#include <QMenuBar>
 #include <QShortcut>
 
 namespace {
@@ -59,15 +61,12 @@ void installHelpShortcut(QWidget *window)
     QObject::connect(f1, &QShortcut::activated, [] { showHelpContents(); });
 }
 
-void connectHelpItems(QMenu *helpMenu, const char *contents, const char *disclaimer, const char *about)
+QMenu *addHelpMenu(QMenuBar *bar, const char *menuName)
 {
-    if (auto *a = helpMenu->findChild<QAction *>(QString::fromLatin1(contents)))
-        QObject::connect(a, &QAction::triggered, [] { showHelpContents(); });
-    if (auto *a = helpMenu->findChild<QAction *>(QString::fromLatin1(disclaimer)))
-        QObject::connect(a, &QAction::triggered, [] { showDisclaimer(); });
-    if (auto *a = helpMenu->findChild<QAction *>(QString::fromLatin1(about)))
-        QObject::connect(a, &QAction::triggered, [] { showAboutBox(); });
-    // The menu hangs in the window's menu bar: that window gets F1.
-    if (QWidget *bar = helpMenu->parentWidget())
-        installHelpShortcut(bar->window());
+    QMenu *help = ui::menu(bar, menuName, QStringLiteral("&Help"));
+    QObject::connect(ui::item(help, "mnuCont", QStringLiteral("C&ontents")), &QAction::triggered, [] { showHelpContents(); });
+    QObject::connect(ui::item(help, "mnuDisc", QStringLiteral("&Disclaimer")), &QAction::triggered, [] { showDisclaimer(); });
+    QObject::connect(ui::item(help, "mnuAbout", QStringLiteral("&About")), &QAction::triggered, [] { showAboutBox(); });
+    installHelpShortcut(bar->window());
+    return help;
 }

@@ -4,6 +4,7 @@
 #include <QString>
 
 class QMenu;
+class QMenuBar;
 class QWidget;
 
 // The program's compiled help: the program folder & "/help/Pelgrin.qch".
@@ -22,8 +23,8 @@ void showDisclaimer();
 // "&About": the about box, beside the window; modal when a modal window is up.
 void showAboutBox();
 
-// Connects the items named `contents`, `disclaimer` and `about` of `helpMenu`
-// and gives the menu's window its F1 key.
-void connectHelpItems(QMenu *helpMenu, const char *contents, const char *disclaimer, const char *about);
+// Adds the Help menu `menuName` with its items "C&ontents" (mnuCont), "&Disclaimer"
+// (mnuDisc) and "&About" (mnuAbout) to `bar`, and gives the bar's window its F1 key.
+QMenu *addHelpMenu(QMenuBar *bar, const char *menuName);
 // Makes F1 open the help contents in `window` (once per window).
 void installHelpShortcut(QWidget *window);

@@ -105,11 +105,7 @@ void frmExam::buildMenus()
     connect(mnuDecFont, &QAction::triggered, this, &frmExam::mnuDecFont_Click);
     ui::item(options, "mnuprint", QStringLiteral("&Print Screen"))->setEnabled(false);
 
-    QMenu *help = ui::menu(bar, "mnuhelp", QStringLiteral("&Help"));
-    ui::item(help, "mnuCont", QStringLiteral("C&ontents"));
-    ui::item(help, "mnuDisc", QStringLiteral("&Disclaimer"));
-    ui::item(help, "mnuAbout", QStringLiteral("&About"));
-    connectHelpItems(help, "mnuCont", "mnuDisc", "mnuAbout");
+    addHelpMenu(bar, "mnuhelp");
 }
 
 void frmExam::buildTopBar(QWidget *c)

@@ -64,11 +64,7 @@ class ModalWithHelp : public Form {
 public:
     ModalWithHelp()
     {
-        QMenu *help = ui::menu(menuBar(), "mnuHelp", QStringLiteral("&Help"));
-        ui::item(help, "mnuCont", QStringLiteral("C&ontents"));
-        ui::item(help, "mnuDisc", QStringLiteral("&Disclaimer"));
-        ui::item(help, "mnuAbout", QStringLiteral("&About"));
-        connectHelpItems(help, "mnuCont", "mnuDisc", "mnuAbout");
+        addHelpMenu(menuBar(), "mnuHelp");
     }
 };
 } // namespace
