@@ -129,17 +129,7 @@ void frmMode::formLoad()
 
     db::Recordset rs(QStringLiteral("SELECT Etype,LearnMode,ExamMode,SimulatorMode,Exams FROM AdminConfig where \"Index\" = 1"));
     if (!rs.eof()) {
-        if (rs.intField(QStringLiteral("LearnMode")) == 0) {
-            optLearn->setEnabled(false);
-            ui::setOptionValue(optLearn, false);
-            mnuLM->setEnabled(false);
-        }
-        if (rs.intField(QStringLiteral("ExamMode")) == 0) {
-            optExam->setEnabled(false);
-            frmExams->setEnabled(false);
-            mnuCMLin->setEnabled(false);
-            mnuCMAdap->setEnabled(false);
-        } else {
+        if (ApplyModeSwitches(rs)) {
             mintExams = qint16(qBound(-32768, rs.intField(QStringLiteral("Exams")), 32767));
             BuildExamOptions(mintExams, true);
         }
@@ -154,6 +144,24 @@ void frmMode::formLoad()
     ShowExamName();
     prgMode->setVisible(false);
     prgMode->setMaximum(11);
+}
+
+bool frmMode::ApplyModeSwitches(const db::Recordset &rs)
+{
+    // A mode the configuration switches off is offered neither as option nor as menu.
+    if (rs.intField(QStringLiteral("LearnMode")) == 0) {
+        optLearn->setEnabled(false);
+        ui::setOptionValue(optLearn, false);
+        mnuLM->setEnabled(false);
+    }
+    if (rs.intField(QStringLiteral("ExamMode")) == 0) {
+        optExam->setEnabled(false);
+        frmExams->setEnabled(false);
+        mnuCMLin->setEnabled(false);
+        mnuCMAdap->setEnabled(false);
+        return false;
+    }
+    return true;
 }
 
 void frmMode::ResetExamCounts()
@@ -243,17 +251,7 @@ void frmMode::optExam_Click()
 {
     db::Recordset rs(QStringLiteral("SELECT Etype,LearnMode,ExamMode,SimulatorMode,Exams FROM AdminConfig where \"Index\" = 1"));
     if (!rs.eof()) {
-        if (rs.intField(QStringLiteral("LearnMode")) == 0) {
-            optLearn->setEnabled(false);
-            ui::setOptionValue(optLearn, false);
-            mnuLM->setEnabled(false);
-        }
-        if (rs.intField(QStringLiteral("ExamMode")) == 0) {
-            optExam->setEnabled(false);
-            frmExams->setEnabled(false);
-            mnuCMLin->setEnabled(false);
-            mnuCMAdap->setEnabled(false);
-        }
+        ApplyModeSwitches(rs);
         const QString etype = rs.textField(QStringLiteral("Etype"));
         if (etype == QLatin1String("L")) {
             mnuCMAdap->setEnabled(false);

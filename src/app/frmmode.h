@@ -2,6 +2,7 @@
 #pragma once
 
 #include "platform/controlarray.h"
+#include "platform/database.h"
 #include "platform/form.h"
 
 #include <QMap>
@@ -45,6 +46,8 @@ protected:
 
 private:
     void buildMenus();
+    // Applies the configuration's LearnMode and ExamMode; true when exam mode is on.
+    bool ApplyModeSwitches(const db::Recordset &rs);
     void ResetExamCounts();
     void ShowExamName();
     void FillModeGuide();
