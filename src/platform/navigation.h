@@ -1,0 +1,30 @@
+// Moving from one window to another. Windows never show each other directly: they
+// ask for a route, and the program wires every route to the windows at start.
+// A route nobody wired does nothing.
+#pragma once
+
+#include <functional>
+
+namespace nav {
+
+struct Routes {
+    std::function<void()> toLogin;          // the login window (after an exam, or the mode window closed)
+    std::function<void()> toMode;           // the mode window
+    std::function<void()> toExam;           // a new exam in the exam window (the draw has filled QuestIds)
+    std::function<void()> toGradeReport;    // an exam ended: the grade window loads (and scores) and shows
+    std::function<void()> openReviewList;   // the review list, modal over the exam window
+    std::function<void()> toSavedResults;   // the saved-results list
+    std::function<void()> toResultView;     // the exam window, read-only (saved result or incorrect review)
+};
+
+// The program's routes; wired once at start (and by tests).
+Routes &routes();
+
+// Follows `route` when it is wired.
+inline void go(const std::function<void()> &route)
+{
+    if (route)
+        route();
+}
+
+} // namespace nav

@@ -1,0 +1,19 @@
+// The panel of every built-in question type, registered under its type code.
+#include "questiontypes/questionpanel.h"
+#include "questiontypes/textonlypanel.h"
+
+namespace questiontypes {
+
+void registerBuiltInPanels()
+{
+    static bool done = false;
+    if (done)
+        return;
+    done = true;
+    for (const char *code : {"S", "M", "D", "DT", "DT1", "F1", "F2", "HS", "TW", "SML", "TL", "SIM"}) {
+        const QString c = QString::fromLatin1(code);
+        registerPanel(c, [c] { return textOnlyPanel(c); });
+    }
+}
+
+} // namespace questiontypes
