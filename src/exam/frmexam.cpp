@@ -7,7 +7,7 @@
 #include "app/helpmenu.h"
 #include "app/resizeform.h"
 #include "app/startup.h"
-#include "exam/backcolor.h"
+#include "platform/backcolor.h"
 #include "exam/frmexhibit.h"
 #include "exam/frmflashcard.h"
 #include "platform/controls.h"

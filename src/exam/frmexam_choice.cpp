@@ -4,8 +4,8 @@
 #include "exam/frmexam.h"
 
 #include "app/globals.h"
-#include "exam/backcolor.h"
-#include "exam/twipgeometry.h"
+#include "platform/backcolor.h"
+#include "platform/twipgeometry.h"
 #include "platform/database.h"
 #include "platform/units.h"
 

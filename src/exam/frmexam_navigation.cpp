@@ -3,7 +3,7 @@
 #include "exam/frmexam.h"
 
 #include "app/globals.h"
-#include "exam/backcolor.h"
+#include "platform/backcolor.h"
 #include "platform/database.h"
 #include "platform/msgbox.h"
 #include "platform/units.h"

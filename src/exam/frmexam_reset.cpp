@@ -4,8 +4,8 @@
 #include "exam/frmexam.h"
 
 #include "app/globals.h"
-#include "exam/backcolor.h"
-#include "exam/panelcontrols.h"
+#include "platform/backcolor.h"
+#include "platform/panelcontrols.h"
 #include "platform/controls.h"
 #include "platform/database.h"
 #include "platform/msgbox.h"

@@ -5,7 +5,7 @@
 #include "exam/frmexam.h"
 
 #include "app/globals.h"
-#include "exam/backcolor.h"
+#include "platform/backcolor.h"
 #include "platform/controls.h"
 #include "platform/database.h"
 

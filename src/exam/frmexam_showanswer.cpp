@@ -4,10 +4,10 @@
 #include "exam/frmexam.h"
 
 #include "app/globals.h"
-#include "exam/backcolor.h"
-#include "exam/panelcontrols.h"
-#include "exam/treenodes.h"
-#include "exam/twipgeometry.h"
+#include "platform/backcolor.h"
+#include "platform/panelcontrols.h"
+#include "questiontypes/treenodes.h"
+#include "platform/twipgeometry.h"
 #include "platform/database.h"
 #include "platform/units.h"
 

@@ -3,7 +3,7 @@
 #include "exam/frmexam.h"
 
 #include "app/globals.h"
-#include "exam/twipgeometry.h"
+#include "platform/twipgeometry.h"
 #include "platform/database.h"
 
 #include <QAction>

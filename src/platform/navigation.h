@@ -11,7 +11,9 @@ struct Routes {
     std::function<void()> toLogin;          // the login window (after an exam, or the mode window closed)
     std::function<void()> toMode;           // the mode window
     std::function<void()> toExam;           // a new exam in the exam window (the draw has filled QuestIds)
-    std::function<void()> toGradeReport;    // an exam ended: the grade window loads (and scores) and shows
+    // An exam ended: the grade window loads (and scores) and shows; `timedOut` when the
+    // time ran out (the review of incorrect questions is then not offered).
+    std::function<void(bool timedOut)> toGradeReport;
     std::function<void()> openReviewList;   // the review list, modal over the exam window
     std::function<void()> toSavedResults;   // the saved-results list
     std::function<void()> toResultView;     // the exam window, read-only (saved result or incorrect review)
@@ -21,10 +23,10 @@ struct Routes {
 Routes &routes();
 
 // Follows `route` when it is wired.
-inline void go(const std::function<void()> &route)
+template <class... Args> void go(const std::function<void(Args...)> &route, Args... args)
 {
     if (route)
-        route();
+        route(args...);
 }
 
 } // namespace nav

@@ -5,7 +5,7 @@
 #include "app/frmsettings.h"
 #include "app/globals.h"
 #include "app/startup.h"
-#include "exam/backcolor.h"
+#include "platform/backcolor.h"
 #include "exam/frmexam.h"
 #include "platform/database.h"
 #include "platform/msgbox.h"

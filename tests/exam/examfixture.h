@@ -3,7 +3,7 @@
 #pragma once
 
 #include "app/globals.h"
-#include "exam/backcolor.h"
+#include "platform/backcolor.h"
 #include "exam/frmexam.h"
 #include "platform/database.h"
 #include "platform/units.h"

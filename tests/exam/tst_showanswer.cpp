@@ -2,8 +2,8 @@
 // controls and taken away again, the button's colour as the state, what a move
 // stores afterwards, and Reset with both answers.
 #include "examfixture.h"
-#include "exam/treenodes.h"
-#include "exam/twipgeometry.h"
+#include "questiontypes/treenodes.h"
+#include "platform/twipgeometry.h"
 #include "platform/msgbox.h"
 
 #include <QGroupBox>

@@ -2,7 +2,7 @@
 // the limits, the stored size carried to later questions and exams, and what an
 // odd or missing stored size gives.
 #include "examfixture.h"
-#include "exam/twipgeometry.h"
+#include "platform/twipgeometry.h"
 #include "platform/msgbox.h"
 
 #include <QAction>

@@ -1,4 +1,4 @@
-#include "exam/backcolor.h"
+#include "platform/backcolor.h"
 
 #include "platform/units.h"
 

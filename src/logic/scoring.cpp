@@ -1,0 +1,7 @@
+#include "logic/scoring.h"
+
+namespace logic {
+
+ExamScore scoreExam() { return {}; }
+
+} // namespace logic
