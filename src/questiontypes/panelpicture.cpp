@@ -1,0 +1,25 @@
+#include "questiontypes/panelpicture.h"
+
+#include "app/startup.h"
+
+#include <QImageReader>
+
+namespace panelpicture {
+
+QPixmap load(const QString &relative)
+{
+    const QString file = app::programFile(relative);
+    if (file.isEmpty())
+        return {};
+    QImageReader reader(file);
+    const QImage image = reader.read();
+    return image.isNull() ? QPixmap() : QPixmap::fromImage(image);
+}
+
+QString missingMessage(const QString &relative)
+{
+    return QStringLiteral("The picture \"%1\" could not be shown: the file is missing or is not a picture.")
+        .arg(relative);
+}
+
+} // namespace panelpicture

@@ -1,0 +1,16 @@
+// Pictures of the question panels read from the program folder, with the message a
+// panel shows in their place when a file is missing or is not a picture.
+#pragma once
+
+#include <QPixmap>
+#include <QString>
+
+namespace panelpicture {
+
+// The picture at `relative` (below the program folder, either separator); a null
+// pixmap when the file is missing, unreadable or lies outside the folder.
+QPixmap load(const QString &relative);
+// What a panel shows in place of the picture at `relative`.
+QString missingMessage(const QString &relative);
+
+} // namespace panelpicture
