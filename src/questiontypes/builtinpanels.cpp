@@ -2,6 +2,7 @@
 #include "questiontypes/questionpanel.h"
 #include "questiontypes/textonlypanel.h"
 #include "questiontypes/hotspotpanel.h"
+#include "questiontypes/treeviewpanel.h"
 
 namespace questiontypes {
 
@@ -16,6 +17,7 @@ void registerBuiltInPanels()
         registerPanel(c, [c] { return textOnlyPanel(c); });
     }
     registerPanel(QStringLiteral("HS"), [] { return std::make_unique<HotSpotPanel>(); });
+    registerPanel(QStringLiteral("TW"), [] { return std::make_unique<TreeViewPanel>(); });
 }
 
 } // namespace questiontypes
