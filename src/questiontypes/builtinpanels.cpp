@@ -2,6 +2,8 @@
 #include "questiontypes/questionpanel.h"
 #include "questiontypes/textonlypanel.h"
 #include "questiontypes/hotspotpanel.h"
+#include "questiontypes/simletpanel.h"
+#include "questiontypes/testletpanel.h"
 #include "questiontypes/treeviewpanel.h"
 
 namespace questiontypes {
@@ -18,6 +20,8 @@ void registerBuiltInPanels()
     }
     registerPanel(QStringLiteral("HS"), [] { return std::make_unique<HotSpotPanel>(); });
     registerPanel(QStringLiteral("TW"), [] { return std::make_unique<TreeViewPanel>(); });
+    registerPanel(QStringLiteral("SML"), [] { return std::make_unique<SimletPanel>(); });
+    registerPanel(QStringLiteral("TL"), [] { return std::make_unique<TestletPanel>(); });
 }
 
 } // namespace questiontypes
