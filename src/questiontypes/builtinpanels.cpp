@@ -3,6 +3,7 @@
 #include "questiontypes/textonlypanel.h"
 #include "questiontypes/hotspotpanel.h"
 #include "questiontypes/simletpanel.h"
+#include "questiontypes/simulatorpanel.h"
 #include "questiontypes/testletpanel.h"
 #include "questiontypes/treeviewpanel.h"
 
@@ -22,6 +23,7 @@ void registerBuiltInPanels()
     registerPanel(QStringLiteral("TW"), [] { return std::make_unique<TreeViewPanel>(); });
     registerPanel(QStringLiteral("SML"), [] { return std::make_unique<SimletPanel>(); });
     registerPanel(QStringLiteral("TL"), [] { return std::make_unique<TestletPanel>(); });
+    registerPanel(QStringLiteral("SIM"), [] { return std::make_unique<SimulatorPanel>(); });
 }
 
 } // namespace questiontypes
