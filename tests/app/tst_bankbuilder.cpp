@@ -75,6 +75,76 @@ private slots:
         QCOMPARE(f.readAll(), QByteArray("previous"));   // a failed build leaves the old file
     }
 
+    // Rows of the hot-spot, tree-view, simlet, testlet and simulation tables that the
+    // panels cannot use are refused with their file and line.
+    void rejectsMalformedRichRows_data()
+    {
+        QTest::addColumn<QString>("type");
+        QTest::addColumn<QStringList>("tables");   // "Name|header|row|row..." ('\t' written as ',')
+        QTest::addColumn<QString>("error");
+        const QString tree = "NodeAns|Qid,AnsId,NodeAnswer,LinkNodeid|1,1,Cable,11";
+        QTest::newRow("child before its parent")
+            << "TW" << QStringList{"NodeQus|Qid,Nodeid,Parentnodeid,NodeName|1,11,1,Physical|1,1,0,Layers", tree}
+            << "tables/NodeQus.tsv:2: node 11 comes before its parent 1";
+        QTest::newRow("child of a second-level node")
+            << "TW" << QStringList{"NodeQus|Qid,Nodeid,Parentnodeid,NodeName|1,1,0,Layers|1,11,1,Physical|1,111,11,Deep", tree}
+            << "tables/NodeQus.tsv:4: node 111 lies under node 11, which is not a top-level node";
+        QTest::newRow("item under no second-level node")
+            << "TW" << QStringList{"NodeQus|Qid,Nodeid,Parentnodeid,NodeName|1,1,0,Layers|1,11,1,Physical",
+                                   "NodeAns|Qid,AnsId,NodeAnswer,LinkNodeid|1,1,Cable,11|1,2,Frame,1"}
+            << "tables/NodeAns.tsv:3: LinkNodeid 1 names no second-level node";
+        const QString simAns = "Simlet_Ans|Qid,SubQid,AnsId,Answer,CorrectAns|1,1,1,a,1|1,1,2,b,0";
+        const QString simSub = "Simlet_SubQus|Qid,SubQid,SubQname,SQtype|1,1,Pick,S";
+        QTest::newRow("simlet count 0") << "SML" << QStringList{"Simlet_Mqus|Qid,QName,Exp_Conf,Noofqus|1,T,NA,0", simSub, simAns}
+                                        << "tables/Simlet_Mqus.tsv:2: 0 sub-questions: the count must lie in 1..4";
+        QTest::newRow("simlet count 5") << "SML" << QStringList{"Simlet_Mqus|Qid,QName,Exp_Conf,Noofqus|1,T,NA,5", simSub, simAns}
+                                        << "the count must lie in 1..4";
+        QTest::newRow("simlet count not the rows")
+            << "SML" << QStringList{"Simlet_Mqus|Qid,QName,Exp_Conf,Noofqus|1,T,NA,2", simSub, simAns}
+            << "tables/Simlet_Mqus.tsv:2: count 2 does not match the 1 sub-question rows";
+        QTest::newRow("single choice with two keys")
+            << "SML" << QStringList{"Simlet_Mqus|Qid,QName,Exp_Conf,Noofqus|1,T,NA,1", simSub,
+                                    "Simlet_Ans|Qid,SubQid,AnsId,Answer,CorrectAns|1,1,1,a,1|1,1,2,b,1"}
+            << "tables/Simlet_SubQus.tsv:2: a single-choice sub-question needs exactly one correct row";
+        QTest::newRow("testlet single choice without key")
+            << "TL" << QStringList{"Testlet_Scmqus|Qid,ScQName,NoofQus,Exp_Path|1,S,1,NA",
+                                   "Testlet_ScsubQus|SubQid,SubQname,subqtype,Qid|1,Pick,S,1",
+                                   "Testlet_ScAns|Qid,SubQid,AnsId,Answer,CorrectAns|1,1,1,a,0|1,1,2,b,0"}
+            << "tables/Testlet_ScsubQus.tsv:2: a single-choice sub-question needs exactly one correct row";
+        QTest::newRow("testlet count 5")
+            << "TL" << QStringList{"Testlet_Scmqus|Qid,ScQName,NoofQus,Exp_Path|1,S,5,NA",
+                                   "Testlet_ScsubQus|SubQid,SubQname,subqtype,Qid|1,Pick,S,1",
+                                   "Testlet_ScAns|Qid,SubQid,AnsId,Answer,CorrectAns|1,1,1,a,1|1,1,2,b,0"}
+            << "tables/Testlet_Scmqus.tsv:2: 5 sub-questions";
+        QTest::newRow("hot spot without target")
+            << "HS" << QStringList{"ImgCoord|QId,CtlType,CtlPath,CtlLeft,CtlTop,CtlWidth,CtlHeight|1,PictureBox,p.png,0,0,300,300"}
+            << "a.txt:1: question 1: a hot-spot question needs exactly one PictureBox row and one Image row";
+        QTest::newRow("hot spot with two pictures")
+            << "HS" << QStringList{"ImgCoord|QId,CtlType,CtlPath,CtlLeft,CtlTop,CtlWidth,CtlHeight|1,PictureBox,p.png,0,0,300,300|"
+                                   "1,PictureBox,p.png,0,0,300,300|1,Image,NA,0,0,10,10"}
+            << "(has 2 and 1)";
+    }
+    void rejectsMalformedRichRows()
+    {
+        QFETCH(QString, type);
+        QFETCH(QStringList, tables);
+        QFETCH(QString, error);
+        QTemporaryDir dir;
+        write(dir.filePath("bank/categories.txt"), "1 | One\n");
+        write(dir.filePath("bank/config.txt"), "ExamName = X\n");
+        write(dir.filePath("bank/questions/a.txt"), "QID 1\nCAT 1\nTYPE " + type + "\nLEVEL B\nTEXT t\n");
+        write(dir.filePath("p.png"), "not checked here");
+        for (const QString &t : tables) {
+            QStringList parts = t.split('|');
+            const QString name = parts.takeFirst();
+            write(dir.filePath("bank/tables/" + name + ".tsv"), parts.join('\n').replace(',', '\t') + '\n');
+        }
+        const bank::Result r = bank::build(db::builtInSchema(), dir.filePath("bank"), dir.path(), dir.filePath("bank.mdb"));
+        QVERIFY(!r.ok);
+        QVERIFY2(r.errors.join('\n').contains(error), qPrintable(r.errors.join('\n')));
+        QVERIFY(!QFile::exists(dir.filePath("bank.mdb")));
+    }
+
     void deliveredBankIsComplete()
     {
         QTemporaryDir dir;
@@ -89,12 +159,16 @@ private slots:
         QCOMPARE(db::scalar("SELECT count(*) FROM Questions WHERE QName LIKE '%' || char(13) || '%'").toInt(), 0);
 
         QVERIFY(db::scalar("SELECT count(*) FROM Questions").toInt() >= 180);
-        QCOMPARE(db::scalar("SELECT count(*) FROM Questions WHERE QType NOT IN ('S', 'M')").toInt(), 0);
+        QCOMPARE(db::scalar("SELECT count(*) FROM Questions WHERE QType NOT IN ('S', 'M', 'D', 'DT', 'DT1', 'F1', 'F2', "
+                            "'HS', 'TW', 'SML', 'TL', 'SIM')").toInt(), 0);
+        for (const char *type : {"HS", "TW", "SML", "TL"})
+            QVERIFY2(db::scalar("SELECT count(*) FROM Questions WHERE QType = ?", {QString::fromLatin1(type)}).toInt() >= 4, type);
+        QVERIFY(db::scalar("SELECT count(*) FROM Questions WHERE QType = 'SIM'").toInt() >= 3);
         QVERIFY(db::scalar("SELECT count(*) FROM Categories").toInt() >= 5);
         QCOMPARE(db::scalar("SELECT count(*) FROM Categories c WHERE NOT EXISTS "
                             "(SELECT 1 FROM Questions q WHERE q.CatInd = c.\"Index\")").toInt(), 1);
-        QCOMPARE(db::scalar("SELECT count(*) FROM Questions q WHERE NOT EXISTS (SELECT 1 FROM Answers a WHERE a.QId = q.QId "
-                            "AND a.CorrectAns = 1)").toInt(), 0);
+        QCOMPARE(db::scalar("SELECT count(*) FROM Questions q WHERE QType IN ('S', 'M') AND NOT EXISTS (SELECT 1 FROM Answers a "
+                            "WHERE a.QId = q.QId AND a.CorrectAns = 1)").toInt(), 0);
         QVERIFY(db::scalar("SELECT count(*) FROM Questions WHERE Expln <> 'NA'").toInt()
                 > db::scalar("SELECT count(*) FROM Questions").toInt() / 2);
         QVERIFY(db::scalar("SELECT count(*) FROM Questions WHERE ExhibitPath <> 'NA'").toInt() >= 3);
