@@ -80,49 +80,50 @@ private slots:
     void rejectsMalformedRichRows_data()
     {
         QTest::addColumn<QString>("type");
-        QTest::addColumn<QStringList>("tables");   // "Name|header|row|row..." ('\t' written as ',')
+        QTest::addColumn<QStringList>("tables");   // "Name|header|row|row..." with ',' for the tabs
         QTest::addColumn<QString>("error");
-        const QString tree = "NodeAns|Qid,AnsId,NodeAnswer,LinkNodeid|1,1,Cable,11";
+        const auto s = [](const char *text) { return QString::fromLatin1(text); };
+        const QString tree = s("NodeAns|Qid,AnsId,NodeAnswer,LinkNodeid|1,1,Cable,11");
         QTest::newRow("child before its parent")
-            << "TW" << QStringList{"NodeQus|Qid,Nodeid,Parentnodeid,NodeName|1,11,1,Physical|1,1,0,Layers", tree}
-            << "tables/NodeQus.tsv:2: node 11 comes before its parent 1";
+            << s("TW") << QStringList{s("NodeQus|Qid,Nodeid,Parentnodeid,NodeName|1,11,1,Physical|1,1,0,Layers"), tree}
+            << s("tables/NodeQus.tsv:2: node 11 comes before its parent 1");
         QTest::newRow("child of a second-level node")
-            << "TW" << QStringList{"NodeQus|Qid,Nodeid,Parentnodeid,NodeName|1,1,0,Layers|1,11,1,Physical|1,111,11,Deep", tree}
-            << "tables/NodeQus.tsv:4: node 111 lies under node 11, which is not a top-level node";
+            << s("TW") << QStringList{s("NodeQus|Qid,Nodeid,Parentnodeid,NodeName|1,1,0,Layers|1,11,1,Physical|1,111,11,Deep"), tree}
+            << s("tables/NodeQus.tsv:4: node 111 lies under node 11, which is not a top-level node");
         QTest::newRow("item under no second-level node")
-            << "TW" << QStringList{"NodeQus|Qid,Nodeid,Parentnodeid,NodeName|1,1,0,Layers|1,11,1,Physical",
-                                   "NodeAns|Qid,AnsId,NodeAnswer,LinkNodeid|1,1,Cable,11|1,2,Frame,1"}
-            << "tables/NodeAns.tsv:3: LinkNodeid 1 names no second-level node";
-        const QString simAns = "Simlet_Ans|Qid,SubQid,AnsId,Answer,CorrectAns|1,1,1,a,1|1,1,2,b,0";
-        const QString simSub = "Simlet_SubQus|Qid,SubQid,SubQname,SQtype|1,1,Pick,S";
-        QTest::newRow("simlet count 0") << "SML" << QStringList{"Simlet_Mqus|Qid,QName,Exp_Conf,Noofqus|1,T,NA,0", simSub, simAns}
-                                        << "tables/Simlet_Mqus.tsv:2: 0 sub-questions: the count must lie in 1..4";
-        QTest::newRow("simlet count 5") << "SML" << QStringList{"Simlet_Mqus|Qid,QName,Exp_Conf,Noofqus|1,T,NA,5", simSub, simAns}
-                                        << "the count must lie in 1..4";
+            << s("TW") << QStringList{s("NodeQus|Qid,Nodeid,Parentnodeid,NodeName|1,1,0,Layers|1,11,1,Physical"),
+                                      s("NodeAns|Qid,AnsId,NodeAnswer,LinkNodeid|1,1,Cable,11|1,2,Frame,1")}
+            << s("tables/NodeAns.tsv:3: LinkNodeid 1 names no second-level node");
+        const QString simAns = s("Simlet_Ans|Qid,SubQid,AnsId,Answer,CorrectAns|1,1,1,a,1|1,1,2,b,0");
+        const QString simSub = s("Simlet_SubQus|Qid,SubQid,SubQname,SQtype|1,1,Pick,S");
+        QTest::newRow("simlet count 0") << s("SML") << QStringList{s("Simlet_Mqus|Qid,QName,Exp_Conf,Noofqus|1,T,NA,0"), simSub, simAns}
+                                        << s("tables/Simlet_Mqus.tsv:2: 0 sub-questions: the count must lie in 1..4");
+        QTest::newRow("simlet count 5") << s("SML") << QStringList{s("Simlet_Mqus|Qid,QName,Exp_Conf,Noofqus|1,T,NA,5"), simSub, simAns}
+                                        << s("the count must lie in 1..4");
         QTest::newRow("simlet count not the rows")
-            << "SML" << QStringList{"Simlet_Mqus|Qid,QName,Exp_Conf,Noofqus|1,T,NA,2", simSub, simAns}
-            << "tables/Simlet_Mqus.tsv:2: count 2 does not match the 1 sub-question rows";
+            << s("SML") << QStringList{s("Simlet_Mqus|Qid,QName,Exp_Conf,Noofqus|1,T,NA,2"), simSub, simAns}
+            << s("tables/Simlet_Mqus.tsv:2: count 2 does not match the 1 sub-question rows");
         QTest::newRow("single choice with two keys")
-            << "SML" << QStringList{"Simlet_Mqus|Qid,QName,Exp_Conf,Noofqus|1,T,NA,1", simSub,
-                                    "Simlet_Ans|Qid,SubQid,AnsId,Answer,CorrectAns|1,1,1,a,1|1,1,2,b,1"}
-            << "tables/Simlet_SubQus.tsv:2: a single-choice sub-question needs exactly one correct row";
+            << s("SML") << QStringList{s("Simlet_Mqus|Qid,QName,Exp_Conf,Noofqus|1,T,NA,1"), simSub,
+                                       s("Simlet_Ans|Qid,SubQid,AnsId,Answer,CorrectAns|1,1,1,a,1|1,1,2,b,1")}
+            << s("tables/Simlet_SubQus.tsv:2: a single-choice sub-question needs exactly one correct row");
         QTest::newRow("testlet single choice without key")
-            << "TL" << QStringList{"Testlet_Scmqus|Qid,ScQName,NoofQus,Exp_Path|1,S,1,NA",
-                                   "Testlet_ScsubQus|SubQid,SubQname,subqtype,Qid|1,Pick,S,1",
-                                   "Testlet_ScAns|Qid,SubQid,AnsId,Answer,CorrectAns|1,1,1,a,0|1,1,2,b,0"}
-            << "tables/Testlet_ScsubQus.tsv:2: a single-choice sub-question needs exactly one correct row";
+            << s("TL") << QStringList{s("Testlet_Scmqus|Qid,ScQName,NoofQus,Exp_Path|1,S,1,NA"),
+                                      s("Testlet_ScsubQus|SubQid,SubQname,subqtype,Qid|1,Pick,S,1"),
+                                      s("Testlet_ScAns|Qid,SubQid,AnsId,Answer,CorrectAns|1,1,1,a,0|1,1,2,b,0")}
+            << s("tables/Testlet_ScsubQus.tsv:2: a single-choice sub-question needs exactly one correct row");
         QTest::newRow("testlet count 5")
-            << "TL" << QStringList{"Testlet_Scmqus|Qid,ScQName,NoofQus,Exp_Path|1,S,5,NA",
-                                   "Testlet_ScsubQus|SubQid,SubQname,subqtype,Qid|1,Pick,S,1",
-                                   "Testlet_ScAns|Qid,SubQid,AnsId,Answer,CorrectAns|1,1,1,a,1|1,1,2,b,0"}
-            << "tables/Testlet_Scmqus.tsv:2: 5 sub-questions";
+            << s("TL") << QStringList{s("Testlet_Scmqus|Qid,ScQName,NoofQus,Exp_Path|1,S,5,NA"),
+                                      s("Testlet_ScsubQus|SubQid,SubQname,subqtype,Qid|1,Pick,S,1"),
+                                      s("Testlet_ScAns|Qid,SubQid,AnsId,Answer,CorrectAns|1,1,1,a,1|1,1,2,b,0")}
+            << s("tables/Testlet_Scmqus.tsv:2: 5 sub-questions");
         QTest::newRow("hot spot without target")
-            << "HS" << QStringList{"ImgCoord|QId,CtlType,CtlPath,CtlLeft,CtlTop,CtlWidth,CtlHeight|1,PictureBox,p.png,0,0,300,300"}
-            << "a.txt:1: question 1: a hot-spot question needs exactly one PictureBox row and one Image row";
+            << s("HS") << QStringList{s("ImgCoord|QId,CtlType,CtlPath,CtlLeft,CtlTop,CtlWidth,CtlHeight|1,PictureBox,p.png,0,0,300,300")}
+            << s("a.txt:1: question 1: a hot-spot question needs exactly one PictureBox row and one Image row");
         QTest::newRow("hot spot with two pictures")
-            << "HS" << QStringList{"ImgCoord|QId,CtlType,CtlPath,CtlLeft,CtlTop,CtlWidth,CtlHeight|1,PictureBox,p.png,0,0,300,300|"
-                                   "1,PictureBox,p.png,0,0,300,300|1,Image,NA,0,0,10,10"}
-            << "(has 2 and 1)";
+            << s("HS") << QStringList{s("ImgCoord|QId,CtlType,CtlPath,CtlLeft,CtlTop,CtlWidth,CtlHeight|1,PictureBox,p.png,0,0,300,300|"
+                                        "1,PictureBox,p.png,0,0,300,300|1,Image,NA,0,0,10,10")}
+            << s("(has 2 and 1)");
     }
     void rejectsMalformedRichRows()
     {
@@ -130,19 +131,21 @@ private slots:
         QFETCH(QStringList, tables);
         QFETCH(QString, error);
         QTemporaryDir dir;
-        write(dir.filePath("bank/categories.txt"), "1 | One\n");
-        write(dir.filePath("bank/config.txt"), "ExamName = X\n");
-        write(dir.filePath("bank/questions/a.txt"), "QID 1\nCAT 1\nTYPE " + type + "\nLEVEL B\nTEXT t\n");
-        write(dir.filePath("p.png"), "not checked here");
+        const auto at = [&dir](const char *path) { return dir.filePath(QString::fromLatin1(path)); };
+        write(at("bank/categories.txt"), QStringLiteral("1 | One\n"));
+        write(at("bank/config.txt"), QStringLiteral("ExamName = X\n"));
+        write(at("bank/questions/a.txt"), QStringLiteral("QID 1\nCAT 1\nTYPE ") + type + QStringLiteral("\nLEVEL B\nTEXT t\n"));
+        write(at("p.png"), QStringLiteral("not looked at here"));
         for (const QString &t : tables) {
-            QStringList parts = t.split('|');
+            QStringList parts = t.split(QLatin1Char('|'));
             const QString name = parts.takeFirst();
-            write(dir.filePath("bank/tables/" + name + ".tsv"), parts.join('\n').replace(',', '\t') + '\n');
+            write(dir.filePath(QStringLiteral("bank/tables/%1.tsv").arg(name)),
+                  parts.join(QLatin1Char('\n')).replace(QLatin1Char(','), QLatin1Char('\t')) + QLatin1Char('\n'));
         }
-        const bank::Result r = bank::build(db::builtInSchema(), dir.filePath("bank"), dir.path(), dir.filePath("bank.mdb"));
+        const bank::Result r = bank::build(db::builtInSchema(), at("bank"), dir.path(), at("bank.mdb"));
         QVERIFY(!r.ok);
-        QVERIFY2(r.errors.join('\n').contains(error), qPrintable(r.errors.join('\n')));
-        QVERIFY(!QFile::exists(dir.filePath("bank.mdb")));
+        QVERIFY2(r.errors.join(QLatin1Char('\n')).contains(error), qPrintable(r.errors.join(QLatin1Char('\n'))));
+        QVERIFY(!QFile::exists(at("bank.mdb")));
     }
 
     void deliveredBankIsComplete()
