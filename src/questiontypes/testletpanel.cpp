@@ -131,8 +131,9 @@ void TestletPanel::display(const QuestionView &view)
     frascnario->setVisible(true);
     frascnario->raise();
     DispTestletScenario(scenario, count);
-    if (tw::bottom(lblscqu1) > tw::height(frascnario))
-        VScTestletQus->setMaximum(tw::bottom(lblscqu1) + tw::height(picscqus));
+    // The bar reaches the picture too when the text fits but the picture does not.
+    const int lowest = picscqus->isHidden() ? tw::bottom(lblscqu1) : qMax(tw::bottom(lblscqu1), tw::bottom(picscqus));
+    VScTestletQus->setMaximum(lowest > tw::height(frascnario) ? tw::bottom(lblscqu1) + tw::height(picscqus) : 0);
     if (tw::width(picscqus) > tw::width(frascnario)) {
         HScTestletQus->setMaximum(tw::width(picscqus));
         HScTestletQus->setVisible(true);

@@ -369,7 +369,7 @@ private slots:
         TestDb bank;
         if (widthPx) {
             QDir().mkpath(bank.folder() + QStringLiteral("/pictures"));
-            QImage image(widthPx, 60, QImage::Format_RGB32);
+            QImage image(widthPx, 200, QImage::Format_RGB32);
             image.fill(Qt::blue);
             QVERIFY(image.save(bank.folder() + QStringLiteral("/pictures/wide.png")));
         }
@@ -382,6 +382,10 @@ private slots:
         if (path == QLatin1String("pictures\\lost.png"))
             QVERIFY2(pic->text().contains(path), qPrintable(pic->text()));
         QCOMPARE(hbar->isVisible(), widthPx > 0);
+        // A picture below the frame's edge can be scrolled into view.
+        auto *vbar = child<QScrollBar>(&stand.area, "VScTestletQus");
+        auto *scenario = child<QLabel>(&stand.area, "lblscqu1(0)");
+        QCOMPARE(vbar->maximum(), widthPx ? twips::fromPx(scenario->geometry().bottom() + 1) + twips::fromPx(200) : 0);
         if (widthPx) {
             QCOMPARE(hbar->maximum(), twips::fromPx(widthPx));
             hbar->setValue(1500);
