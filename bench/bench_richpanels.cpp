@@ -1,6 +1,6 @@
 // Times showing and storing the hot-spot, tree-view, simlet, testlet and
 // router-simulation questions of the delivered bank, each against 16 ms.
-#include "app/globals.h"
+#include "logic/session.h"
 #include "app/startup.h"
 #include "platform/database.h"
 #include "support/richrowsB.h"

@@ -1,6 +1,6 @@
 // The hot-spot panel: placing the marker by a press on the picture, its verdict,
 // storing and restoring it, Show Answer, Reset and the read-only view.
-#include "app/globals.h"
+#include "logic/session.h"
 #include "logic/typelogic.h"
 #include "platform/database.h"
 #include "platform/units.h"

@@ -1,7 +1,7 @@
 // The router-simulation window that Show Answer opens for a SIM question, and the
 // SIM panel of the exam window: texts, the expected commands, the clock, and the
 // marks its closing writes.
-#include "app/globals.h"
+#include "logic/session.h"
 #include "platform/clockfollowers.h"
 #include "platform/database.h"
 #include "platform/form.h"
@@ -51,7 +51,7 @@ private slots:
         const int qid = addSimulation(bank, QStringLiteral("Bank text"), QStringLiteral("Name the router Edge & save."),
                                       routerCommands());
         bank.exec(QStringLiteral("UPDATE Simulator_commands SET CmdVal1 = 'Edge' WHERE \"Index\" = 4"));
-        gintCurQId = qid;
+        logic::session().gintCurQId = qid;
         QString question, id, commands, instruction, time;
         bool barShown = true;
         openAndThen([&](QWidget *w) {
@@ -80,7 +80,7 @@ private slots:
     {
         TestDb bank;
         const int qid = addSimulation(bank, QStringLiteral("Configure the link. ").repeated(120), QString(), routerCommands());
-        gintCurQId = qid;
+        logic::session().gintCurQId = qid;
         openAndThen([&](QWidget *w) {
             auto *label = child<QLabel>(w, "lblsimuqus(0)");
             auto *bar = child<QScrollBar>(w, "vscsimuqus");
@@ -110,7 +110,7 @@ private slots:
         TestDb bank;
         const int qid = addSimulation(bank, QStringLiteral("Q"), QStringLiteral("Q"), routerCommands());
         const int other = addSimulation(bank, QStringLiteral("Q2"), QStringLiteral("Q2"), routerCommands());
-        gintCurQId = qid;
+        logic::session().gintCurQId = qid;
         openAndThen([how](QWidget *w) {
             if (how.isEmpty())
                 w->close();

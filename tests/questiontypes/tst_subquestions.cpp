@@ -1,7 +1,7 @@
 // The simlet and testlet panels: sub-question buttons, answer rows, storing and
 // scoring each sub-question, Show Answer, Reset, the read-only views, and what
 // tells the two panels apart.
-#include "app/globals.h"
+#include "logic/session.h"
 #include "logic/typelogic.h"
 #include "platform/backcolor.h"
 #include "platform/database.h"

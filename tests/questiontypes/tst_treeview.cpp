@@ -1,6 +1,6 @@
 // The tree-view panel: filing items under second-level nodes with "<<" and ">>",
 // storing and restoring the placements, Show Answer, Reset and the read-only view.
-#include "app/globals.h"
+#include "logic/session.h"
 #include "logic/typelogic.h"
 #include "platform/msgbox.h"
 #include "platform/units.h"

@@ -1,6 +1,6 @@
 #include "support/richrowsB.h"
 
-#include "app/globals.h"
+#include "logic/session.h"
 #include "logic/typelogic.h"
 #include "platform/database.h"
 #include "platform/units.h"
@@ -127,17 +127,17 @@ questiontypes::QuestionView PanelStand::view(int qid) const
 {
     questiontypes::QuestionView v;
     v.qid = qid;
-    v.savedResult = gblnSavedRes != 0;
-    v.gradeReview = gblnRevGradeIncorrect != 0;
-    v.examMode = gblnExamMode != 0;
+    v.savedResult = logic::session().gblnSavedRes != 0;
+    v.gradeReview = logic::session().gblnRevGradeIncorrect != 0;
+    v.examMode = logic::session().gblnExamMode != 0;
     return v;
 }
 
 void PanelStand::show(int qid, bool savedResult, bool gradeReview)
 {
-    gblnSavedRes = savedResult ? kTrue : kFalse;
-    gblnRevGradeIncorrect = gradeReview ? kTrue : kFalse;
-    gintCurQId = qid;
+    logic::session().gblnSavedRes = savedResult ? logic::kTrue : logic::kFalse;
+    logic::session().gblnRevGradeIncorrect = gradeReview ? logic::kTrue : logic::kFalse;
+    logic::session().gintCurQId = qid;
     panel->hideFrames();
     panel->display(view(qid));
 }
