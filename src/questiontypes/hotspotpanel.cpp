@@ -134,8 +134,7 @@ void HotSpotPanel::display(const QuestionView &view)
     PopulateHotspotqus();
     lblhsqus->setEnabled(!view.savedResult);
     DispHotspotImage();
-    // In a saved result the picture takes no presses.
-    FraHSType->setEnabled(!view.savedResult);
+    // In a saved result the picture takes no presses; its scroll bar still moves it.
     Pichstype->setEnabled(!view.savedResult);
 }
 

@@ -117,7 +117,9 @@ void SimletPanel::display(const QuestionView &view)
     Framsimactx->setVisible(true);
     Framsimactx->raise();
     m_subs.frame()->raise();
-    framsiminst->setEnabled(!view.savedResult);
+    // A saved result is looked at only; the instruction's scroll bar still moves it.
+    lblsiminstr1->setEnabled(!view.savedResult);
+    lblsiminstr->setEnabled(!view.savedResult);
     Framsimactx->setEnabled(!view.savedResult);
 }
 

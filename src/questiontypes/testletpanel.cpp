@@ -142,8 +142,9 @@ void TestletPanel::display(const QuestionView &view)
     VScTestletQus->raise();
     m_subs.frame()->raise();
 
+    // The read-only views disable the scenario; its scroll bars still move it.
     const bool readOnly = view.readOnly();
-    for (QWidget *w : {static_cast<QWidget *>(frascnario), static_cast<QWidget *>(lblscqu), static_cast<QWidget *>(lblscqu1)})
+    for (QWidget *w : {static_cast<QWidget *>(lblscqu), static_cast<QWidget *>(lblscqu1), static_cast<QWidget *>(picscqus)})
         w->setEnabled(!readOnly);
 }
 

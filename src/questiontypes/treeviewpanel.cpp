@@ -169,7 +169,8 @@ void TreeViewPanel::display(const QuestionView &view)
     FraTreeviewType->setVisible(true);
     FraTreeviewType->raise();
     const bool enabled = !view.savedResult;
-    for (QWidget *w : {static_cast<QWidget *>(FraTreeviewType), static_cast<QWidget *>(TvwQuestion),
+    // A saved result is looked at only; the panel's scroll bar still moves it.
+    for (QWidget *w : {static_cast<QWidget *>(TvwQuestion),
                        static_cast<QWidget *>(lstanswer), static_cast<QWidget *>(cmdtreeadd),
                        static_cast<QWidget *>(cmdtreeremove)})
         w->setEnabled(enabled);

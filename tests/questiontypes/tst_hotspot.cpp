@@ -197,6 +197,7 @@ private slots:
         QVERIFY(marker(stand)->isVisible());
         QCOMPARE(marker(stand)->pos(), QPoint(50, 20));
         QVERIFY(!picture(stand)->isEnabled());
+        QVERIFY(child<QScrollBar>(&stand.area, "VSchotspot")->isEnabled());
         press(stand, QPoint(5, 5));
         QCOMPARE(marker(stand)->pos(), QPoint(50, 20));
         stand.leave();

@@ -303,6 +303,9 @@ private slots:
         QVERIFY(option(stand, n, 1)->isChecked());
         QCOMPARE(option(stand, n, 1)->isEnabled(), rowsEnabled);
         QVERIFY(button(stand, n, 2)->isEnabled());
+        QVERIFY(stand.area.findChild<QScrollBar *>(code == QLatin1String("SML") ? QStringLiteral("VScsiminst")
+                                                                                : QStringLiteral("VScTestletQus"))
+                    ->isEnabled());
         if (rowsEnabled)
             QTest::mouseClick(option(stand, n, 3), Qt::LeftButton);
         QTest::mouseClick(button(stand, n, 2), Qt::LeftButton);
