@@ -1,6 +1,6 @@
 #include "app/frmfeedback.h"
 
-#include "app/globals.h"
+#include "logic/session.h"
 #include "platform/controls.h"
 #include "platform/fonts.h"
 #include "platform/msgbox.h"
@@ -101,8 +101,8 @@ int frmfeedback::feedbackTimeoutMs()
 
 void frmfeedback::formLoad()
 {
-    txtsubject->setText(QStringLiteral("Question Number. ") + QString::number(gintCurQId) + QStringLiteral(" ")
-                        + QStringLiteral("(") + gstrExamTitle + QStringLiteral(")"));
+    txtsubject->setText(QStringLiteral("Question Number. ") + QString::number(logic::session().gintCurQId) + QStringLiteral(" ")
+                        + QStringLiteral("(") + logic::session().gstrExamTitle + QStringLiteral(")"));
     txttoaddr->setText(QString::fromLatin1(kSupportAddress));
 }
 

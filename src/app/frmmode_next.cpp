@@ -4,7 +4,7 @@
 #include "app/frmadminconfig.h"
 #include "app/frmlogin.h"
 #include "app/frmsettings.h"
-#include "app/globals.h"
+#include "logic/session.h"
 #include "exam/frmexam.h"
 #include "platform/controls.h"
 #include "platform/database.h"
@@ -26,8 +26,8 @@ void frmMode::cmdNext_Click()
     db::Recordset rs(QStringLiteral("SELECT ExamName,NofQues,MaxTime,BeginScore,IntScore,ExpScore,Exams FROM AdminConfig"));
     const bool haveRow = !rs.eof();
     if (haveRow) {
-        gstrExamTitle = rs.textField(QStringLiteral("ExamName")) + QStringLiteral(" Practice Tests");
-        gintNoOfQues = toInt16(rs.intField(QStringLiteral("NofQues")));
+        logic::session().gstrExamTitle = rs.textField(QStringLiteral("ExamName")) + QStringLiteral(" Practice Tests");
+        logic::session().gintNoOfQues = toInt16(rs.intField(QStringLiteral("NofQues")));
         mintExams = toInt16(rs.intField(QStringLiteral("Exams")));
     }
 
@@ -39,12 +39,12 @@ void frmMode::cmdNext_Click()
         unload();
     } else if (optExam->isChecked()) {
         prgMode->setVisible(true);
-        gblnExamMode = kTrue;
+        logic::session().gblnExamMode = logic::kTrue;
         if (haveRow) {
-            gintExamTime = toInt16(rs.intField(QStringLiteral("MaxTime")));
-            gintNoOfQues = toInt16(rs.intField(QStringLiteral("NofQues")));
+            logic::session().gintExamTime = toInt16(rs.intField(QStringLiteral("MaxTime")));
+            logic::session().gintNoOfQues = toInt16(rs.intField(QStringLiteral("NofQues")));
         }
-        gintScoreBase = gintNoOfQues;
+        logic::session().gintScoreBase = logic::session().gintNoOfQues;
 
         int exam = mintExams + 1;
         for (int i = 1; i <= mintExams; ++i) {
@@ -55,9 +55,9 @@ void frmMode::cmdNext_Click()
         }
         int start = 1;
         if (exam == mintExams + 1)
-            gblnToLastQues = kTrue;
+            logic::session().gblnToLastQues = logic::kTrue;
         else
-            start = (exam - 1) * gintNoOfQues + 1;
+            start = (exam - 1) * logic::session().gintNoOfQues + 1;
 
         int drawn = 0;
         {
@@ -65,19 +65,19 @@ void frmMode::cmdNext_Click()
             db::execute(QStringLiteral("DELETE FROM QuestIds"));
             db::execute(QStringLiteral("DELETE FROM AnsIds"));
             prgMode->setValue(1);
-            drawn = forms::get<FrmSettings>()->FetchQuest(QStringLiteral("Questions"), gintNoOfQues, kTrue, kFalse, start);
+            drawn = forms::get<FrmSettings>()->FetchQuest(QStringLiteral("Questions"), logic::session().gintNoOfQues, logic::kTrue, logic::kFalse, start);
             tx.commit();
         }
         if (drawn == 0) {
             // Nothing to ask (an empty bank, or an exam beyond its end): no exam starts.
-            gblnExamMode = kFalse;
+            logic::session().gblnExamMode = logic::kFalse;
             prgMode->setVisible(false);
             MsgBox::show(QStringLiteral("Questions are not available"), MsgBox::Information);
             return;
         }
         // The exam holds the questions that were drawn.
-        gintNoOfQues = qint16(drawn);
-        gintScoreBase = gintNoOfQues;
+        logic::session().gintNoOfQues = qint16(drawn);
+        logic::session().gintScoreBase = logic::session().gintNoOfQues;
         prgMode->setValue(10);
         prgMode->setValue(11);
 
@@ -100,8 +100,8 @@ void frmMode::cmdNext_Click()
         return;
     }
     rs.close();
-    gvarStartDate = QDate::currentDate().toString(QStringLiteral("MM-dd-yyyy"));
-    gvarStartTime = QTime::currentTime();
+    logic::session().gvarStartDate = QDate::currentDate().toString(QStringLiteral("MM-dd-yyyy"));
+    logic::session().gvarStartTime = QTime::currentTime();
 }
 
 void frmMode::cmdBack_Click()

@@ -3,7 +3,7 @@
 #include "app/frmsettings.h"
 
 #include "app/frmmode.h"
-#include "app/globals.h"
+#include "logic/session.h"
 #include "platform/database.h"
 #include "platform/random.h"
 
@@ -74,7 +74,7 @@ int FrmSettings::FetchQuest(const QString &strTblName, int intMaxQuests, qint16 
                             int intStartInd)
 {
     const QString table = sourceTable(strTblName);
-    const bool random = blnRandQuest != kFalse;
+    const bool random = blnRandQuest != logic::kFalse;
     if (random)
         setProgress(2);
 
@@ -94,8 +94,8 @@ int FrmSettings::FetchQuest(const QString &strTblName, int intMaxQuests, qint16 
         } else {
             // The window runs from the start position to the last question (one-shot request)
             // or over `wanted` questions; only the questions that exist are drawn.
-            const bool toLast = gblnToLastQues != kFalse;
-            gblnToLastQues = kFalse;
+            const bool toLast = logic::session().gblnToLastQues != logic::kFalse;
+            logic::session().gblnToLastQues = logic::kFalse;
             const int end = toLast ? total : int(qMin<qint64>(total, qint64(first) + wanted));
             if (first < end)
                 picked = rows.mid(first, end - first);
@@ -115,7 +115,7 @@ int FrmSettings::FetchQuest(const QString &strTblName, int intMaxQuests, qint16 
             values << ++index << qid;
         insertRows(QStringLiteral("INSERT INTO QuestIds (\"Index\",QId) VALUES "), 2, values);
         // Exam-mode random draws record each question's difficulty ('' for none).
-        if (random && gblnExamMode != kFalse)
+        if (random && logic::session().gblnExamMode != logic::kFalse)
             db::execute(QStringLiteral("UPDATE QuestIds SET DiffLvl = ifnull((SELECT DiffLevel FROM Questions q "
                                        "WHERE q.QId = QuestIds.QId), '') WHERE \"Index\" >= ?"),
                         {firstIndex});
@@ -140,7 +140,7 @@ void FrmSettings::RandAns(qint16 blnRandAns)
     QVector<int> choices;
     int question = 0;
     auto flush = [&] {
-        if (blnRandAns != kFalse)
+        if (blnRandAns != logic::kFalse)
             shuffleFront(choices, int(choices.size()));
         for (int answer : std::as_const(choices))
             values << ++index << answer << question;

@@ -3,7 +3,7 @@
 #include "exam/frmexam.h"
 
 #include "app/frmfeedback.h"
-#include "app/globals.h"
+#include "logic/session.h"
 #include "app/helpmenu.h"
 #include "app/resizeform.h"
 #include "app/startup.h"
@@ -293,11 +293,11 @@ void frmExam::formResize()
     lblslno->adjustSize();
     if (strQuestType == QLatin1String("S") || strQuestType == QLatin1String("M"))
         ResizeQuestNOpts();
-    gstrWinState = isMinimized() ? QStringLiteral("1") : isMaximized() ? QStringLiteral("2") : QStringLiteral("0");
-    if (gstrWinState == QLatin1String("1"))
-        gstrWinState = mstrPrevWinState;
+    logic::session().gstrWinState = isMinimized() ? QStringLiteral("1") : isMaximized() ? QStringLiteral("2") : QStringLiteral("0");
+    if (logic::session().gstrWinState == QLatin1String("1"))
+        logic::session().gstrWinState = mstrPrevWinState;
     else
-        mstrPrevWinState = gstrWinState;
+        mstrPrevWinState = logic::session().gstrWinState;
 }
 
 void frmExam::changeEvent(QEvent *event)
@@ -322,19 +322,19 @@ void frmExam::cmdExhibit_Click()
 {
     QPointer<frmExam> self(this);
     frmExhibit *exhibit = forms::load<frmExhibit>();
-    mblnExhibitOpen = kTrue;
+    mblnExhibitOpen = logic::kTrue;
     exhibit->showModal();
     if (self)
-        mblnExhibitOpen = kFalse;
+        mblnExhibitOpen = logic::kFalse;
 }
 
 void frmExam::cmdFlash_Click()
 {
     QPointer<frmExam> self(this);
-    mblnFlashOpen = kTrue;
+    mblnFlashOpen = logic::kTrue;
     forms::get<frmFlashCard>()->showModal();
     if (self)
-        mblnFlashOpen = kFalse;
+        mblnFlashOpen = logic::kFalse;
 }
 
 // The drag-and-drop and router-simulation windows arrive with their question

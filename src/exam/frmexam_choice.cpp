@@ -3,7 +3,7 @@
 // result views.
 #include "exam/frmexam.h"
 
-#include "app/globals.h"
+#include "logic/session.h"
 #include "platform/backcolor.h"
 #include "platform/twipgeometry.h"
 #include "platform/database.h"
@@ -36,7 +36,7 @@ void frmExam::DispMultiAnsOpts() { DispChoiceAnsOpts(true); }
 
 void frmExam::DispChoiceAnsOpts(bool multi)
 {
-    const qint16 q = gintCurQId;
+    const qint16 q = logic::session().gintCurQId;
     const bool resultView = IsResultView();
     QLabel *question = lblQuest[intQuestLbls];
     db::Recordset order(QStringLiteral("SELECT AnsId FROM AnsIds WHERE Qid = ? Order by \"Index\" "), {q});
@@ -80,9 +80,9 @@ void frmExam::DispChoiceAnsOpts(bool multi)
                 chkAnswer[k]->setChecked(true);
             else
                 optAnswer[k]->setChecked(true);
-            if (gblnSavedRes)
+            if (logic::session().gblnSavedRes)
                 backcolor::set(text, IsCorrectAns(index) ? kCorrectMark : kWrongMark);
-            else if (gblnRevGradeIncorrect)
+            else if (logic::session().gblnRevGradeIncorrect)
                 backcolor::set(text, kWrongMark);
         }
     }
@@ -94,7 +94,7 @@ void frmExam::DispChoiceAnsOpts(bool multi)
 qint16 frmExam::IsAnsSelected(qint16 index)
 {
     return qint16(db::scalar(QStringLiteral("SELECT count (*) FROM AnsSelected WHERE QId = ? and Answer = ? "),
-                             {gintCurQId, index})
+                             {logic::session().gintCurQId, index})
                       .toInt());
 }
 
@@ -102,7 +102,7 @@ qint16 frmExam::IsMultiAnsSelected(qint16 index) { return IsAnsSelected(index); 
 
 bool frmExam::IsCorrectAns(qint16 index)
 {
-    db::Recordset key(QStringLiteral("SELECT \"Index\" FROM Answers where QId = ? and CorrectAns = 1  "), {gintCurQId});
+    db::Recordset key(QStringLiteral("SELECT \"Index\" FROM Answers where QId = ? and CorrectAns = 1  "), {logic::session().gintCurQId});
     if (strQuestType == QLatin1String("S"))
         return !key.eof() && key.intField(0) == index;
     for (; !key.eof(); key.moveNext())
@@ -113,7 +113,7 @@ bool frmExam::IsCorrectAns(qint16 index)
 
 void frmExam::DispExplanation()
 {
-    db::Recordset rs(QStringLiteral("SELECT Expln FROM Questions where QId = ? "), {gintCurQId});
+    db::Recordset rs(QStringLiteral("SELECT Expln FROM Questions where QId = ? "), {logic::session().gintCurQId});
     QString text;
     if (!rs.eof() && rs.textField(0) != QLatin1String("NA"))
         text = QStringLiteral("Explanation\n") + rs.textField(0);
@@ -234,7 +234,7 @@ void frmExam::ShowStdAns()
 
 void frmExam::MarkCorrectStdAns()
 {
-    const qint16 q = gintCurQId;
+    const qint16 q = logic::session().gintCurQId;
     const bool single = strQuestType == QLatin1String("S");
     db::Recordset key(QStringLiteral("SELECT \"Index\" FROM Answers WHERE QId = ? and CorrectAns = 1 "), {q});
     for (; !key.eof(); key.moveNext()) {

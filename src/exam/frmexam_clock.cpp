@@ -3,7 +3,7 @@
 #include "exam/frmexam.h"
 
 #include "app/frmlogin.h"
-#include "app/globals.h"
+#include "logic/session.h"
 #include "app/resizeform.h"
 #include "app/startup.h"
 #include "exam/frmexhibit.h"
@@ -34,11 +34,11 @@ QString twoDigits(int value)
 
 } // namespace
 
-bool frmExam::IsResultView() const { return gblnSavedRes != 0 || gblnRevGradeIncorrect != 0; }
+bool frmExam::IsResultView() const { return logic::session().gblnSavedRes != 0 || logic::session().gblnRevGradeIncorrect != 0; }
 
 void frmExam::formLoad()
 {
-    if (!gstrWinState.isEmpty() && gstrWinState.toInt() == 2)
+    if (!logic::session().gstrWinState.isEmpty() && logic::session().gstrWinState.toInt() == 2)
         ResizeForm(this);
 
     cmdPrev->setEnabled(false);
@@ -57,11 +57,11 @@ void frmExam::formLoad()
     }
 
     mintPrevQuesInd = 0;
-    lblexamname->setText(gstrExamTitle);
+    lblexamname->setText(logic::session().gstrExamTitle);
     revtooltip->setVisible(false);
 
-    if (gblnSavedRes) {
-        gintNoOfQues = qint16(db::scalar(QStringLiteral("select count(QId) from QuestIds")).toInt());
+    if (logic::session().gblnSavedRes) {
+        logic::session().gintNoOfQues = qint16(db::scalar(QStringLiteral("select count(QId) from QuestIds")).toInt());
         db::Recordset rs(QStringLiteral("SELECT QId,\"Index\" FROM QuestIds ORDER BY \"Index\" "));
         if (!rs.eof()) {
             mintCurQuesInd = qint16(rs.intField(QStringLiteral("Index")));
@@ -70,7 +70,7 @@ void frmExam::formLoad()
         SetResultViewMode();
         return;
     }
-    if (gblnRevGradeIncorrect) {
+    if (logic::session().gblnRevGradeIncorrect) {
         // The grade window shows the first incorrect question through rev_incorrectques.
         SetResultViewMode();
         return;
@@ -113,16 +113,16 @@ void frmExam::formLoad()
         return;
     }
 
-    if (gblnExamMode) {
+    if (logic::session().gblnExamMode) {
         cmdShowAns->setVisible(false);
         chkBookMark->setVisible(false);
         cmdPauseTim->setVisible(false);
         cmdFlash->setVisible(false);
         BookMark->setVisible(true);
     }
-    gblnRevUnans = kFalse;
-    gblnRevBookmark = kFalse;
-    gblnRevIncorrect = kFalse;
+    logic::session().gblnRevUnans = logic::kFalse;
+    logic::session().gblnRevBookmark = logic::kFalse;
+    logic::session().gblnRevIncorrect = logic::kFalse;
     tmrExamTime->start();
 }
 
@@ -162,7 +162,7 @@ void frmExam::DeleteSimufile()
 
 void frmExam::SetClock()
 {
-    const int minutes = gintExamTime;
+    const int minutes = logic::session().gintExamTime;
     mintHrsLeft = qint16(minutes / 60);
     mintSecsLeft = 59;
     mintMinsLeft = qint16(minutes % 60 - 1);
@@ -222,19 +222,19 @@ void frmExam::TimeUp()
     if (!self)
         return;
     if (mblnSimOpen) {
-        mblnSimOpen = kFalse;
+        mblnSimOpen = logic::kFalse;
     } else if (mblnDragOpen) {
-        mblnDragOpen = kFalse;
+        mblnDragOpen = logic::kFalse;
     } else if (mblnExhibitOpen) {
-        mblnExhibitOpen = kFalse;
+        mblnExhibitOpen = logic::kFalse;
         if (forms::exists<frmExhibit>())
             forms::get<frmExhibit>()->cmdClose_Click();
     } else if (mblnFlashOpen) {
-        mblnFlashOpen = kFalse;
+        mblnFlashOpen = logic::kFalse;
         if (forms::exists<frmFlashCard>())
             forms::get<frmFlashCard>()->cmdClose_Click();
     } else if (mblnReviewOpen) {
-        mblnReviewOpen = kFalse;
+        mblnReviewOpen = logic::kFalse;
     } else {
         cmdnext->setEnabled(false);
         cmdPrev->setEnabled(false);
@@ -285,7 +285,7 @@ bool frmExam::formQueryUnload(UnloadMode mode)
         return true;
     if (IsResultView()) {
         ClearRevFilters();
-        // The grade window, still open behind this one, takes gstrWinState here once it exists.
+        // The grade window, still open behind this one, takes logic::session().gstrWinState here once it exists.
         return true;
     }
     if (!mblnTimeUp) {
@@ -323,7 +323,7 @@ bool frmExam::EndExam(UnloadMode mode)
 void frmExam::ShowGradeReport()
 {
     // ==== Hand-over to the grade report =====================================
-    // Here the grade window takes the window state in gstrWinState (which loads
+    // Here the grade window takes the window state in logic::session().gstrWinState (which loads
     // it and grades the answers stored above), the review list is closed when the
     // end came from code, "Review Incorrect questions" is disabled after a
     // time-out (mblnTimeUp), and the grade window is shown.
@@ -334,12 +334,12 @@ void frmExam::ShowGradeReport()
 
 void frmExam::ClearRevFilters()
 {
-    gblnRevUnans = kFalse;
-    gblnRevIncorrect = kFalse;
-    gblnRevBookmark = kFalse;
+    logic::session().gblnRevUnans = logic::kFalse;
+    logic::session().gblnRevIncorrect = logic::kFalse;
+    logic::session().gblnRevBookmark = logic::kFalse;
     mintRevCount = 0;
     mintRevPos = 0;
-    gblnRevGradeIncorrect = kFalse;
+    logic::session().gblnRevGradeIncorrect = logic::kFalse;
 }
 
 void frmExam::SetResultViewMode()

@@ -2,7 +2,7 @@
 // the panel of its type and refreshes the id, the position counter and the bookmarks.
 #include "exam/frmexam.h"
 
-#include "app/globals.h"
+#include "logic/session.h"
 #include "platform/twipgeometry.h"
 #include "platform/database.h"
 
@@ -54,12 +54,12 @@ void frmExam::DispQuestNOpts(qint16 intCurQId)
         ShowStdAns();
     HideTemplateCtls();
 
-    lblQId->setText(QString::number(gintCurQId));
+    lblQId->setText(QString::number(logic::session().gintCurQId));
     lblQId->adjustSize();
-    if (gblnRevIncorrect || gblnRevUnans || gblnRevBookmark || gblnRevGradeIncorrect)
+    if (logic::session().gblnRevIncorrect || logic::session().gblnRevUnans || logic::session().gblnRevBookmark || logic::session().gblnRevGradeIncorrect)
         lblslno->setText(QStringLiteral("%1 of %2").arg(mintRevPos).arg(mintRevCount));
     else
-        lblslno->setText(QStringLiteral("%1 of %2").arg(mintCurQuesInd).arg(gintNoOfQues));
+        lblslno->setText(QStringLiteral("%1 of %2").arg(mintCurQuesInd).arg(logic::session().gintNoOfQues));
     lblslno->adjustSize();
     ShowBookmarkState();
 }
@@ -103,7 +103,7 @@ void frmExam::DispQuestText(qint16 qid)
                                     "Questions.QType,Questions.ExhibitPath,Questions.Expln FROM Categories INNER JOIN "
                                     "Questions ON Categories.\"Index\" = Questions.CatInd where Questions.QId = ? "),
                      {qid});
-    gintCurQId = qid;
+    logic::session().gintCurQId = qid;
     if (rs.eof()) {
         // A question missing from the bank (or without its category) shows an empty area.
         cmdExhibit->setVisible(false);
@@ -129,7 +129,7 @@ void frmExam::DispQuestText(qint16 qid)
     const QVariant exhibit = rs.field(QStringLiteral("ExhibitPath"));
     cmdExhibit->setVisible(!exhibit.isNull() && exhibit.toString() != QLatin1String("NA"));
 
-    if (!gblnSavedRes && !gblnRevGradeIncorrect && !gblnExamMode) {
+    if (!logic::session().gblnSavedRes && !logic::session().gblnRevGradeIncorrect && !logic::session().gblnExamMode) {
         cmdFlash->setVisible(true);
         if (rs.textField(QStringLiteral("Expln")) == QLatin1String("NA"))
             cmdFlash->setVisible(false);

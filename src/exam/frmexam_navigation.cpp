@@ -2,7 +2,7 @@
 // unanswered and incorrect questions.
 #include "exam/frmexam.h"
 
-#include "app/globals.h"
+#include "logic/session.h"
 #include "platform/backcolor.h"
 #include "platform/database.h"
 #include "platform/msgbox.h"
@@ -39,11 +39,11 @@ void frmExam::MovePrevQues() { MoveQues(false); }
 
 QString frmExam::FilterCondition() const
 {
-    if (gblnRevBookmark)
+    if (logic::session().gblnRevBookmark)
         return QStringLiteral("Bookmarked = 1");
-    if (gblnRevUnans)
+    if (logic::session().gblnRevUnans)
         return QStringLiteral("Attempted = 0");
-    if (gblnRevIncorrect || gblnRevGradeIncorrect)
+    if (logic::session().gblnRevIncorrect || logic::session().gblnRevGradeIncorrect)
         return QStringLiteral("Incorrect = 1");
     return QString();
 }
@@ -88,7 +88,7 @@ void frmExam::MoveQues(bool forward)
     if (mintCurQuesInd == 0)
         return;   // no question was ever shown: there is nothing to show again
     ClearQuesControls(strQuestType);
-    DispQuestNOpts(gintCurQId);
+    DispQuestNOpts(logic::session().gintCurQId);
     ShowBookmarkState();
 }
 
@@ -164,13 +164,13 @@ void frmExam::cmdReview_Click()
     SaveBookmark();
     SaveAnswer(strQuestType);
     SetQuesBookmarked();
-    mblnReviewOpen = kTrue;
-    gblnRevUnans = kFalse;
-    gblnRevBookmark = kFalse;
-    gblnRevIncorrect = kFalse;
+    mblnReviewOpen = logic::kTrue;
+    logic::session().gblnRevUnans = logic::kFalse;
+    logic::session().gblnRevBookmark = logic::kFalse;
+    logic::session().gblnRevIncorrect = logic::kFalse;
     // The review list of all questions opens here, modal, once it exists; while it
     // is open it may start one of the filtered reviews below.
-    mblnReviewOpen = kFalse;
+    mblnReviewOpen = logic::kFalse;
 }
 
 bool frmExam::StartReview(const QString &countSql, const QString &startSql, const QString &emptyMessage, qint16 &flag,
@@ -182,7 +182,7 @@ bool frmExam::StartReview(const QString &countSql, const QString &startSql, cons
     db::Recordset rs(startSql);
     if (rs.eof()) {
         MsgBox::show(emptyMessage, MsgBox::OkOnly);
-        flag = kFalse;
+        flag = logic::kFalse;
         return false;
     }
     firstIndex = rs.intField(QStringLiteral("Index"));
@@ -195,13 +195,13 @@ void frmExam::rev_bookmarkques()
     int index = 0, qid = 0;
     if (!StartReview(QStringLiteral("select count(*) from QuestIds where Bookmarked=1"),
                      QStringLiteral("select \"Index\",Qid from QuestIds where Bookmarked=1 order by \"Index\" "),
-                     QStringLiteral("Bookmarked questions are not available"), gblnRevBookmark, index, qid))
+                     QStringLiteral("Bookmarked questions are not available"), logic::session().gblnRevBookmark, index, qid))
         return;
     mintCurQuesInd = qint16(index);
     mintRevPos = 1;
     // The question still on screen is the one the review list was opened from: its
     // box's handler bookmarks it when it has no bookmark yet.
-    if (gblnExamMode)
+    if (logic::session().gblnExamMode)
         BookMark->setChecked(true);
     else
         chkBookMark->setChecked(true);
@@ -214,7 +214,7 @@ void frmExam::rev_unansques()
     int index = 0, qid = 0;
     if (!StartReview(QStringLiteral("select count(*) from QuestIds where Attempted=0"),
                      QStringLiteral("select \"Index\",Qid from QuestIds where Attempted=0 order by \"Index\" "),
-                     QStringLiteral("Unanswered questions are not available"), gblnRevUnans, index, qid))
+                     QStringLiteral("Unanswered questions are not available"), logic::session().gblnRevUnans, index, qid))
         return;
     mintCurQuesInd = qint16(index);
     mintRevPos = 1;
@@ -225,7 +225,7 @@ void frmExam::rev_unansques()
 void frmExam::rev_incorrectques()
 {
     int index = 0, qid = 0;
-    qint16 &flag = gblnRevIncorrect ? gblnRevIncorrect : gblnRevGradeIncorrect;
+    qint16 &flag = logic::session().gblnRevIncorrect ? logic::session().gblnRevIncorrect : logic::session().gblnRevGradeIncorrect;
     if (!StartReview(QStringLiteral("select count(*) from QuestIds where Incorrect=1"),
                      QStringLiteral("select \"Index\",Qid from QuestIds where Incorrect=1 order by \"Index\" "),
                      QStringLiteral("Incorrect questions are not available"), flag, index, qid))

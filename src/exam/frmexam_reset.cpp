@@ -3,7 +3,7 @@
 // simlets and router simulations are cleared in the database at once.
 #include "exam/frmexam.h"
 
-#include "app/globals.h"
+#include "logic/session.h"
 #include "platform/backcolor.h"
 #include "platform/panelcontrols.h"
 #include "platform/controls.h"
@@ -88,7 +88,7 @@ void frmExam::cmdReset_Click()
     else if (t == QLatin1String("HS"))
         Pichsicon->setVisible(false);
     else if (t == QLatin1String("SIM"))
-        db::execute(QStringLiteral("update Simulator_commands set CmdTyped=0 where Qid=?"), {gintCurQId});
+        db::execute(QStringLiteral("update Simulator_commands set CmdTyped=0 where Qid=?"), {logic::session().gintCurQId});
     else if (t == QLatin1String("F1"))
         ResetFillType1Ans();
 }
@@ -130,8 +130,8 @@ void frmExam::ResetTestletAns()
                         QStringLiteral("lbltestltans"));
     // The choices and scores of every sub-question of the testlet go, not only the shown one's.
     db::Transaction tx;
-    db::execute(QStringLiteral("update Testlet_ScAns set AnsSel=0 where Qid=?"), {gintCurQId});
-    db::execute(QStringLiteral("update Testlet_ScsubQus set score=0 where Qid=?"), {gintCurQId});
+    db::execute(QStringLiteral("update Testlet_ScAns set AnsSel=0 where Qid=?"), {logic::session().gintCurQId});
+    db::execute(QStringLiteral("update Testlet_ScsubQus set score=0 where Qid=?"), {logic::session().gintCurQId});
     tx.commit();
 }
 
@@ -140,7 +140,7 @@ void frmExam::ResetSimletAns()
     ResetSubQuestionAns(mstrSimSQtype, QStringLiteral("optsimans"), QStringLiteral("chksimans"),
                         QStringLiteral("lblsimltans"));
     db::Transaction tx;
-    db::execute(QStringLiteral("update Simlet_Ans set AnsSel=0 where Qid=?"), {gintCurQId});
-    db::execute(QStringLiteral("update Simlet_SubQus set score=0 where Qid=?"), {gintCurQId});
+    db::execute(QStringLiteral("update Simlet_Ans set AnsSel=0 where Qid=?"), {logic::session().gintCurQId});
+    db::execute(QStringLiteral("update Simlet_SubQus set score=0 where Qid=?"), {logic::session().gintCurQId});
     tx.commit();
 }

@@ -4,7 +4,7 @@
 // text only, and leaving it stores nothing.
 #include "exam/frmexam.h"
 
-#include "app/globals.h"
+#include "logic/session.h"
 #include "platform/backcolor.h"
 #include "platform/controls.h"
 #include "platform/database.h"
@@ -99,7 +99,7 @@ void frmExam::ShowPanelText(QWidget *frame)
         text->setTextFormat(Qt::PlainText);
         text->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     }
-    db::Recordset rs(QStringLiteral("SELECT QName FROM Questions WHERE QId = ?"), {gintCurQId});
+    db::Recordset rs(QStringLiteral("SELECT QName FROM Questions WHERE QId = ?"), {logic::session().gintCurQId});
     text->setText(rs.eof() ? QString() : rs.textField(0));
     text->resize(text->width(), qMax(text->heightForWidth(text->width()), 1));
     text->setVisible(true);

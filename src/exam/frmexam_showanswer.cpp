@@ -3,7 +3,7 @@
 // is off, white is on.
 #include "exam/frmexam.h"
 
-#include "app/globals.h"
+#include "logic/session.h"
 #include "platform/backcolor.h"
 #include "platform/panelcontrols.h"
 #include "questiontypes/treenodes.h"
@@ -105,7 +105,7 @@ void frmExam::TakeKeyAway()
     } else if (t == QLatin1String("SML")) {
         ResetSimletAns();
     } else if (t == QLatin1String("SIM")) {
-        db::execute(QStringLiteral("update Simulator_commands set CmdTyped=0 where Qid=?"), {gintCurQId});
+        db::execute(QStringLiteral("update Simulator_commands set CmdTyped=0 where Qid=?"), {logic::session().gintCurQId});
     } else if (t == QLatin1String("HS")) {
         Pichsicon->setVisible(false);
     }
@@ -118,7 +118,7 @@ void frmExam::ShowChoiceKey()
     const bool single = strQuestType == QLatin1String("S");
     const bool multi = strQuestType == QLatin1String("M");
     // The same key rows, in the same order, as the judging of the stored answer.
-    db::Recordset key(QStringLiteral("SELECT \"Index\" FROM Answers where QId = ? and CorrectAns = 1  "), {gintCurQId});
+    db::Recordset key(QStringLiteral("SELECT \"Index\" FROM Answers where QId = ? and CorrectAns = 1  "), {logic::session().gintCurQId});
     for (; !key.eof(); key.moveNext()) {
         const int correct = key.intField(0);
         // Positions are the shown rows in display order.
@@ -155,7 +155,7 @@ void frmExam::ShowChoiceKey()
 
 void frmExam::ShowDragTypeKey()
 {
-    const qint16 q = gintCurQId;
+    const qint16 q = logic::session().gintCurQId;
     const int n = db::scalar(QStringLiteral("select count(dispcoranssrno) from dragdroptype where QID= ? and "
                                             "dispcoranssrno<>0"),
                              {q})
@@ -175,7 +175,7 @@ void frmExam::ShowDragTypeKey()
 
 void frmExam::ShowDragType1Key()
 {
-    const qint16 q = gintCurQId;
+    const qint16 q = logic::session().gintCurQId;
     const int n = db::scalar(QStringLiteral("select count(Dispcoranssrno) from DragDropType1 where Qid=? and "
                                             "Dispcoranssrno<>0"),
                              {q})
@@ -195,7 +195,7 @@ void frmExam::ShowFillType1Key()
 {
     // Box k takes the k-th visible row, in the order the panel numbers its boxes.
     const QMap<int, QLineEdit *> boxes = panelctl::elements<QLineEdit>(this, QStringLiteral("txtfillans"));
-    db::Recordset rs(QStringLiteral("select Answer from FillNBlankType1 where Qid=? and AnsCtlVisible=1"), {gintCurQId});
+    db::Recordset rs(QStringLiteral("select Answer from FillNBlankType1 where Qid=? and AnsCtlVisible=1"), {logic::session().gintCurQId});
     for (int k = 0; !rs.eof(); rs.moveNext(), ++k) {
         if (QLineEdit *box = boxes.value(k)) {
             box->setText(rs.textField(0));
@@ -206,7 +206,7 @@ void frmExam::ShowFillType1Key()
 
 void frmExam::ShowFillType2Key()
 {
-    db::Recordset rs(QStringLiteral("select Answer from FillNBlankType2 where Qid=? and CtlVisible=1"), {gintCurQId});
+    db::Recordset rs(QStringLiteral("select Answer from FillNBlankType2 where Qid=? and CtlVisible=1"), {logic::session().gintCurQId});
     for (int k = 0; !rs.eof() && k < txtfilltype2.size(); rs.moveNext(), ++k) {
         txtfilltype2[k]->setText(rs.textField(0));
         backcolor::set(txtfilltype2[k], kKeyMark);
@@ -218,7 +218,7 @@ void frmExam::ShowFillType2Key()
 void frmExam::ShowHotspotKey()
 {
     // The marker's top-left corner goes onto the target rectangle's.
-    db::Recordset rs(QStringLiteral("select * from ImgCoord where Qid=? and CtlType=?"), {gintCurQId, QStringLiteral("Image")});
+    db::Recordset rs(QStringLiteral("select * from ImgCoord where Qid=? and CtlType=?"), {logic::session().gintCurQId, QStringLiteral("Image")});
     if (rs.eof())
         return;   // a question without its target rectangle has no key to show
     Pichsicon->setVisible(true);
@@ -245,7 +245,7 @@ void frmExam::ShowTreeviewKey()
     auto *tree = findChild<QTreeWidget *>(QStringLiteral("TvwQuestion"));
     if (!tree)
         return;
-    db::Recordset rs(QStringLiteral("Select * from NodeAns where Qid=?"), {gintCurQId});
+    db::Recordset rs(QStringLiteral("Select * from NodeAns where Qid=?"), {logic::session().gintCurQId});
     RemovePlacedTreeAnswers();
     for (; !rs.eof(); rs.moveNext()) {
         const QString parentKey = QStringLiteral("P") + QString::number(rs.intField(QStringLiteral("LinkNodeid")));
@@ -269,7 +269,7 @@ void frmExam::ShowSubQuestionKey(const QString &kind, const QString &sql, qint16
     const QMap<int, QRadioButton *> options = panelctl::elements<QRadioButton>(this, optionName);
     const QMap<int, QCheckBox *> checks = panelctl::elements<QCheckBox>(this, checkName);
     const QMap<int, QLabel *> labels = panelctl::elements<QLabel>(this, labelName);
-    db::Recordset rs(sql, {gintCurQId, subQid});
+    db::Recordset rs(sql, {logic::session().gintCurQId, subQid});
     for (int k = 1; !rs.eof(); rs.moveNext(), ++k) {
         const bool correct = rs.intField(QStringLiteral("CorrectAns")) != 0;
         if (kind == QLatin1String("S")) {
@@ -313,22 +313,22 @@ void frmExam::ShowSimletAns()
 
 void frmExam::OpenDragWindowForKey()
 {
-    mblnFromShAns = kTrue;
-    mblnDragOpen = kTrue;
+    mblnFromShAns = logic::kTrue;
+    mblnDragOpen = logic::kTrue;
     // The drag-and-drop window opens here, modal, and shows the key; it clears
     // mblnFromShAns itself as it closes. Until it exists nothing opens, and the
     // flag goes back as it would after that window.
-    mblnFromShAns = kFalse;
-    mblnDragOpen = kFalse;
+    mblnFromShAns = logic::kFalse;
+    mblnDragOpen = logic::kFalse;
 }
 
 void frmExam::OpenSimulatorWindowForKey()
 {
-    mblnFromShAns = kTrue;
-    mblnSimOpen = kTrue;
+    mblnFromShAns = logic::kTrue;
+    mblnSimOpen = logic::kTrue;
     // The router-simulation window opens here, modal, and lists the expected
     // commands; its buttons clear mblnFromShAns and mark the commands typed. Until it
     // exists nothing opens, and the flag goes back as it would after that window.
-    mblnFromShAns = kFalse;
-    mblnSimOpen = kFalse;
+    mblnFromShAns = logic::kFalse;
+    mblnSimOpen = logic::kFalse;
 }

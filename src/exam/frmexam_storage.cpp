@@ -2,7 +2,7 @@
 // and the bookmarks of both modes (learn: BookMark, exam: BookMarkExam).
 #include "exam/frmexam.h"
 
-#include "app/globals.h"
+#include "logic/session.h"
 #include "platform/database.h"
 
 #include <QCheckBox>
@@ -41,7 +41,7 @@ void frmExam::SaveAnswer(const QString &t)
 
 void frmExam::SaveSingleAns()
 {
-    const qint16 q = gintCurQId;
+    const qint16 q = logic::session().gintCurQId;
     db::Transaction tx;
     db::execute(QStringLiteral("DELETE FROM AnsSelected where QId = ? "), {q});
     const int loaded = optAnswer.count() - 1;
@@ -58,7 +58,7 @@ void frmExam::SaveSingleAns()
 
 void frmExam::SaveMultiAns()
 {
-    const qint16 q = gintCurQId;
+    const qint16 q = logic::session().gintCurQId;
     db::Transaction tx;
     db::execute(QStringLiteral("DELETE FROM AnsSelected where QId = ? "), {q});
     bool written = false;
@@ -78,7 +78,7 @@ void frmExam::SaveMultiAns()
 
 void frmExam::ScoreSingleAns()
 {
-    const qint16 q = gintCurQId;
+    const qint16 q = logic::session().gintCurQId;
     db::Recordset key(QStringLiteral("SELECT \"Index\" FROM Answers where QId = ? and CorrectAns = 1  "), {q});
     db::Recordset chosen(QStringLiteral("SELECT Answer FROM AnsSelected where QId = ? "), {q});
     // Right only when a choice is stored and it is the key; without a key nothing is right.
@@ -92,7 +92,7 @@ void frmExam::ScoreMultiAns()
 {
     // Right exactly when the chosen answers are the key: a missing key answer or a
     // wrong one ticked besides makes it wrong (ticking every box is not right).
-    const qint16 q = gintCurQId;
+    const qint16 q = logic::session().gintCurQId;
     QSet<int> keySet, chosenSet;
     for (db::Recordset key(QStringLiteral("SELECT \"Index\" FROM Answers where QId = ? and CorrectAns = 1  "), {q});
          !key.eof(); key.moveNext())
@@ -108,20 +108,20 @@ void frmExam::ScoreMultiAns()
 
 void frmExam::SetQuesAttempted()
 {
-    db::execute(QStringLiteral("update QuestIds set Attempted=1 where Qid=?"), {gintCurQId});
+    db::execute(QStringLiteral("update QuestIds set Attempted=1 where Qid=?"), {logic::session().gintCurQId});
 }
 
 void frmExam::SetQuesBookmarked()
 {
-    const int count = gblnExamMode ? countOf(QStringLiteral("SELECT count(*) FROM BookMarkExam where QId = ? "), gintCurQId)
-                                   : countOf(QStringLiteral("SELECT count(*) FROM BookMark where QId = ? "), gintCurQId);
+    const int count = logic::session().gblnExamMode ? countOf(QStringLiteral("SELECT count(*) FROM BookMarkExam where QId = ? "), logic::session().gintCurQId)
+                                   : countOf(QStringLiteral("SELECT count(*) FROM BookMark where QId = ? "), logic::session().gintCurQId);
     if (count != 0)
-        db::execute(QStringLiteral("update QuestIds set Bookmarked=1 where Qid=?"), {gintCurQId});
+        db::execute(QStringLiteral("update QuestIds set Bookmarked=1 where Qid=?"), {logic::session().gintCurQId});
 }
 
 void frmExam::chkBookMark_Click()
 {
-    const qint16 q = gintCurQId;
+    const qint16 q = logic::session().gintCurQId;
     if (chkBookMark->isChecked()) {
         if (countOf(QStringLiteral("SELECT count(*) FROM BookMark where QId = ? "), q) == 0)
             db::execute(QStringLiteral("INSERT INTO BookMark (QId) VALUES (?)"), {q});
@@ -132,7 +132,7 @@ void frmExam::chkBookMark_Click()
 
 void frmExam::BookMark_Click()
 {
-    const qint16 q = gintCurQId;
+    const qint16 q = logic::session().gintCurQId;
     if (BookMark->isChecked()) {
         if (countOf(QStringLiteral("SELECT count(*) FROM BookMarkExam where QId = ? "), q) == 0)
             db::execute(QStringLiteral("INSERT INTO BookMarkExam (QId) VALUES (?)"), {q});
@@ -143,7 +143,7 @@ void frmExam::BookMark_Click()
 
 void frmExam::SaveBookmark()
 {
-    const qint16 q = gintCurQId;
+    const qint16 q = logic::session().gintCurQId;
     if (chkBookMark->isChecked()) {
         chkBookMark->setChecked(false);   // its handler removes the question's rows
         if (countOf(QStringLiteral("SELECT count(*) FROM BookMark where QId = ? "), q) == 0)
@@ -158,7 +158,7 @@ void frmExam::SaveBookmark()
 
 void frmExam::ShowBookmarkState()
 {
-    const qint16 q = gintCurQId;
+    const qint16 q = logic::session().gintCurQId;
     BookMark->setChecked(countOf(QStringLiteral("SELECT count(*) FROM BookMarkExam where QId = ? "), q) == 1);
     chkBookMark->setChecked(countOf(QStringLiteral("SELECT count(*) FROM BookMark where QId = ? "), q) == 1);
 }

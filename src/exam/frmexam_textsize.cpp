@@ -2,7 +2,7 @@
 // and 15, kept in the table user_font for every later question, exam and start.
 #include "exam/frmexam.h"
 
-#include "app/globals.h"
+#include "logic/session.h"
 #include "platform/twipgeometry.h"
 #include "platform/database.h"
 

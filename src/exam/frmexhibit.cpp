@@ -1,6 +1,6 @@
 #include "exam/frmexhibit.h"
 
-#include "app/globals.h"
+#include "logic/session.h"
 #include "app/startup.h"
 #include "platform/controls.h"
 #include "platform/database.h"
@@ -66,14 +66,14 @@ frmExhibit::frmExhibit()
 
 void frmExhibit::formLoad()
 {
-    lblQId->setText(QString::number(gintCurQId));
+    lblQId->setText(QString::number(logic::session().gintCurQId));
     lblQId->adjustSize();
     VScrexhibit->setValue(0);
     hscrexhibit->setValue(0);
     VScrexhibit->setVisible(false);
     hscrexhibit->setVisible(false);
 
-    db::Recordset rs(QStringLiteral("SELECT ExhibitPath FROM Questions where QId  = ? "), {gintCurQId});
+    db::Recordset rs(QStringLiteral("SELECT ExhibitPath FROM Questions where QId  = ? "), {logic::session().gintCurQId});
     if (!rs.eof() && loadPicture(rs.textField(QStringLiteral("ExhibitPath")))) {
         const QRect pic = picExhibitImg->geometry();
         const int top = twips::fromPx(pic.y());
@@ -91,7 +91,7 @@ void frmExhibit::formLoad()
     }
     rs.close();
 
-    if (gblnRevGradeIncorrect || gblnSavedRes)
+    if (logic::session().gblnRevGradeIncorrect || logic::session().gblnSavedRes)
         lblTime->setVisible(false);
 }
 

@@ -1,6 +1,6 @@
 #include "exam/frmflashcard.h"
 
-#include "app/globals.h"
+#include "logic/session.h"
 #include "platform/controls.h"
 #include "platform/database.h"
 #include "platform/fonts.h"
@@ -34,7 +34,7 @@ frmFlashCard::frmFlashCard()
 
 void frmFlashCard::formLoad()
 {
-    db::Recordset rs(QStringLiteral("SELECT Expln FROM Questions where QId = ? "), {gintCurQId});
+    db::Recordset rs(QStringLiteral("SELECT Expln FROM Questions where QId = ? "), {logic::session().gintCurQId});
     if (!rs.eof()) {
         const QVariant expln = rs.field(QStringLiteral("Expln"));
         // A question without an explanation ("NA", or none at all) keeps the box's own text.

@@ -2,7 +2,7 @@
 #include "app/frmadminconfig.h"
 #include "app/frmlogin.h"
 #include "app/frmmode.h"
-#include "app/globals.h"
+#include "logic/session.h"
 #include "platform/msgbox.h"
 #include "platform/units.h"
 #include "support/examstate.h"

@@ -3,7 +3,7 @@
 #include "app/frmlogin.h"
 #include "app/frmmode.h"
 #include "app/frmsettings.h"
-#include "app/globals.h"
+#include "logic/session.h"
 #include "app/startup.h"
 #include "platform/backcolor.h"
 #include "exam/frmexam.h"
@@ -113,9 +113,9 @@ private slots:
         bank.addQuestions(2);
         bank.exec(QStringLiteral("INSERT INTO QuestIds (\"Index\", QId) VALUES (1, 1), (2, 2)"));
         bank.exec(QStringLiteral("INSERT INTO AnsIds (\"Index\", AnsId, Qid) SELECT \"Index\", \"Index\", QId FROM Answers"));
-        gintExamTime = 60;
-        gintNoOfQues = 2;
-        gstrExamTitle = QStringLiteral("Quillmarsh Practice Tests");
+        logic::session().gintExamTime = 60;
+        logic::session().gintNoOfQues = 2;
+        logic::session().gstrExamTitle = QStringLiteral("Quillmarsh Practice Tests");
         auto *exam = forms::get<frmExam>();
         exam->showForm();
         QWidget *c = exam->client();

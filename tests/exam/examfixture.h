@@ -2,7 +2,7 @@
 // reading the exam window back.
 #pragma once
 
-#include "app/globals.h"
+#include "logic/session.h"
 #include "platform/backcolor.h"
 #include "exam/frmexam.h"
 #include "platform/database.h"
@@ -38,10 +38,10 @@ inline void drawExam(testing::TestDb &bank, const QList<int> &qids, bool reverse
 // Sets the exam variables and shows the exam window.
 inline frmExam *openExam(int questions, bool examMode = false, int minutes = 60)
 {
-    gblnExamMode = examMode ? kTrue : kFalse;
-    gintExamTime = qint16(minutes);
-    gintNoOfQues = qint16(questions);
-    gstrExamTitle = QStringLiteral("Quillmarsh Practice Tests");
+    logic::session().gblnExamMode = examMode ? logic::kTrue : logic::kFalse;
+    logic::session().gintExamTime = qint16(minutes);
+    logic::session().gintNoOfQues = qint16(questions);
+    logic::session().gstrExamTitle = QStringLiteral("Quillmarsh Practice Tests");
     frmExam *exam = forms::get<frmExam>();
     exam->showForm();
     return exam;

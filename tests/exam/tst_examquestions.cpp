@@ -16,13 +16,13 @@ namespace {
 void startFilter(frmExam *exam, const QString &filter)
 {
     if (filter == QLatin1String("bookmark")) {
-        gblnRevBookmark = kTrue;
+        logic::session().gblnRevBookmark = logic::kTrue;
         exam->rev_bookmarkques();
     } else if (filter == QLatin1String("unanswered")) {
-        gblnRevUnans = kTrue;
+        logic::session().gblnRevUnans = logic::kTrue;
         exam->rev_unansques();
     } else {
-        gblnRevIncorrect = kTrue;
+        logic::session().gblnRevIncorrect = logic::kTrue;
         exam->rev_incorrectques();
     }
 }
@@ -396,7 +396,7 @@ private slots:
         // The Review button ends the filter: Next moves through every question again.
         click(exam, "cmdReview");
         QVERIFY(exam->cmdPrev->isEnabled() && exam->cmdnext->isEnabled());
-        QVERIFY(!gblnRevBookmark && !gblnRevUnans && !gblnRevIncorrect);
+        QVERIFY(!logic::session().gblnRevBookmark && !logic::session().gblnRevUnans && !logic::session().gblnRevIncorrect);
         click(exam, "cmdnext");
         QCOMPARE(shownQId(exam).toInt(), ids[2]);
         QCOMPARE(counter(exam), QStringLiteral("3 of 6"));
@@ -444,7 +444,7 @@ private slots:
         QCOMPARE(MsgBox::shown().size(), 1);
         QCOMPARE(MsgBox::last().text, message);
         QCOMPARE(MsgBox::last().style, int(MsgBox::OkOnly));
-        QVERIFY(!gblnRevBookmark && !gblnRevUnans && !gblnRevIncorrect);
+        QVERIFY(!logic::session().gblnRevBookmark && !logic::session().gblnRevUnans && !logic::session().gblnRevIncorrect);
         QCOMPARE(counter(exam), QStringLiteral("1 of 2"));
         click(exam, "cmdnext");
         QCOMPARE(counter(exam), QStringLiteral("2 of 2"));
@@ -470,12 +470,12 @@ private slots:
         drawExam(bank, ids);
         frmExam *exam = openExam(2);
         choose(exam, 2);
-        gblnRevUnans = kTrue;
+        logic::session().gblnRevUnans = logic::kTrue;
         click(exam, "cmdReview");
         QCOMPARE(bank.count(QStringLiteral("AnsSelected"), QStringLiteral("QId = %1").arg(ids[0])), 1);
         QCOMPARE(bank.ints(QStringLiteral("SELECT Attempted FROM QuestIds WHERE QId = ?"), {ids[0]}),
                  QList<int>{1});
-        QVERIFY(!gblnRevUnans);
+        QVERIFY(!logic::session().gblnRevUnans);
         QCOMPARE(questionText(exam), QStringLiteral("Question 1"));   // the question stays on screen
         QCOMPARE(chosen(exam), QList<int>{2});
     }

@@ -101,7 +101,7 @@ private slots:
         QVERIFY(!exam->cmdPrev->isEnabled() && exam->cmdReview->isEnabled());
         QVERIFY(exam->tmrExamTime->isActive());
         QCOMPARE(exam->tmrExamTime->interval(), 1000);
-        QCOMPARE(gstrWinState, QStringLiteral("0"));
+        QCOMPARE(logic::session().gstrWinState, QStringLiteral("0"));
     }
 
     void startCreatesTheCommandLog()
@@ -205,12 +205,12 @@ private slots:
         exam->resize(300, 200);
         QCOMPARE(exam->size(), working);
         exam->showMaximized();
-        QTRY_COMPARE(gstrWinState, QStringLiteral("2"));
+        QTRY_COMPARE(logic::session().gstrWinState, QStringLiteral("2"));
         exam->showMinimized();
         QTRY_VERIFY(exam->isMinimized());
-        QCOMPARE(gstrWinState, QStringLiteral("2"));   // never a minimized state for the grade window
+        QCOMPARE(logic::session().gstrWinState, QStringLiteral("2"));   // never a minimized state for the grade window
         exam->showNormal();
-        QTRY_COMPARE(gstrWinState, QStringLiteral("0"));
+        QTRY_COMPARE(logic::session().gstrWinState, QStringLiteral("0"));
     }
 
     void pauseStopsAndRestartsTheClock()
@@ -353,12 +353,12 @@ private slots:
         // Saved: the second correct answer and a wrong one of M, the wrong X of S.
         bank.exec(QStringLiteral("INSERT INTO AnsSelected (QId, Answer) VALUES (?, ?), (?, ?), (?, ?)"),
                   {m, mAnswers[2], m, mAnswers[1], s, sAnswers[0]});
-        gblnSavedRes = kTrue;
-        gintNoOfQues = 90;
+        logic::session().gblnSavedRes = logic::kTrue;
+        logic::session().gintNoOfQues = 90;
         frmExam *exam = forms::get<frmExam>();
         exam->showForm();
 
-        QCOMPARE(gintNoOfQues, qint16(2));
+        QCOMPARE(logic::session().gintNoOfQues, qint16(2));
         QCOMPARE(counter(exam), QStringLiteral("1 of 2"));
         QVERIFY(!exam->tmrExamTime->isActive() && !exam->lblTime->isVisible());
         QVERIFY(!exam->cmdReview->isEnabled() && !exam->cmdShowAns->isEnabled());
@@ -403,7 +403,7 @@ private slots:
         const QList<int> ids = bank.addQuestions(4);
         drawExam(bank, ids);
         bank.exec(QStringLiteral("UPDATE QuestIds SET Incorrect = 1 WHERE QId IN (?, ?)"), {ids[1], ids[3]});
-        gblnRevGradeIncorrect = kTrue;
+        logic::session().gblnRevGradeIncorrect = logic::kTrue;
         frmExam *exam = forms::load<frmExam>();
         QCOMPARE(exam->strQuestType, QStringLiteral("UA"));   // nothing shown until the review starts
         exam->rev_incorrectques();
@@ -418,7 +418,7 @@ private slots:
         QCOMPARE(bank.ints(QStringLiteral("SELECT Incorrect FROM QuestIds ORDER BY \"Index\"")), (QList<int>{0, 1, 0, 1}));
         exam->close();
         QVERIFY(!forms::exists<frmExam>());
-        QVERIFY(!gblnRevGradeIncorrect);
+        QVERIFY(!logic::session().gblnRevGradeIncorrect);
         QVERIFY(MsgBox::shown().isEmpty());
     }
 };

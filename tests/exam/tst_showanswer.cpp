@@ -227,7 +227,7 @@ private slots:
 
         click(exam, "cmdShowAns");
         QCOMPARE(showAnsColour(exam), colors::White);
-        QCOMPARE(exam->mblnFromShAns, kFalse);
+        QCOMPARE(exam->mblnFromShAns, logic::kFalse);
         QCOMPARE(bank.ints(typed, {sim}), (QList<int>{1, 1}));
         click(exam, "cmdShowAns");
         QCOMPARE(showAnsColour(exam), colors::ButtonFace);

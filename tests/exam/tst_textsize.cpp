@@ -158,7 +158,7 @@ private slots:
         const int q = bank.addQuestion(QStringLiteral("One of three"), QStringLiteral("S"), 1,
                                        {{"X", false}, {"Y", true}, {"Z", false}}, QStringLiteral("Y is the one."));
         drawExam(bank, {q});
-        gblnSavedRes = kTrue;
+        logic::session().gblnSavedRes = logic::kTrue;
         frmExam *exam = forms::get<frmExam>();
         exam->showForm();
         QLabel *explanation = exam->lblexplninrev[0];

@@ -1,6 +1,6 @@
 #include "support/testdb.h"
 
-#include "app/globals.h"
+#include "logic/session.h"
 #include "app/startup.h"
 #include "platform/database.h"
 #include "platform/fonts.h"
@@ -34,7 +34,7 @@ void resetExits() { g_exits.clear(); }
 TestDb::TestDb(bool open)
 {
     forms::destroyAll();
-    resetGlobals();
+    logic::session().reset();
     MsgBox::clear();
     resetExits();
     {
