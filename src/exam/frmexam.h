@@ -209,8 +209,7 @@ private:
     void SaveAnswer(const QString &t);
     void SaveSingleAns();
     void SaveMultiAns();
-    void ScoreSingleAns();
-    void ScoreMultiAns();
+    void SaveChoiceAns();
     void SetQuesAttempted();
     void SetQuesBookmarked();
     void SaveBookmark();

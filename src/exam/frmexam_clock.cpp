@@ -8,6 +8,8 @@
 #include "app/startup.h"
 #include "exam/frmexhibit.h"
 #include "exam/frmflashcard.h"
+#include "logic/answerstore.h"
+#include "logic/typelogic.h"
 #include "platform/database.h"
 #include "platform/msgbox.h"
 
@@ -128,23 +130,10 @@ void frmExam::formLoad()
 
 void frmExam::ResetExamAnswers()
 {
-    static const char *const statements[] = {
-        "DELETE FROM AnsSelected",
-        "UPDATE DragNDrop SET AnsRand  = 0,AnsSel = 0",
-        "UPDATE Simulator_commands SET CmdTyped  = 0",
-        "UPDATE dragdroptype SET AnsRnd  = 0,AnsSel = 0",
-        "update DragDropType1 set AnsRnd=0,AnsSel=0",
-        "update FillNblankType1 set AnsSel=Null",
-        "update FillNBlankType2 set AnsSel=Null",
-        "DELETE FROM HsIconCoord",
-        "DELETE FROM TvwAnsSelected",
-        "update Testlet_ScAns set AnsSel=0",
-        "update Testlet_ScsubQus set score=0",
-        "update Simlet_Ans set Anssel=0",
-        "update Simlet_SubQus set Score=0",
-    };
-    for (const char *sql : statements)
-        db::execute(QString::fromLatin1(sql));
+    // Each question type empties its own answer columns.
+    for (const QString &code : logic::typeCodes())
+        if (const logic::TypeLogic *type = logic::typeLogic(code))
+            type->resetAnswers();
 }
 
 void frmExam::DeleteSimufile()
@@ -313,8 +302,7 @@ bool frmExam::EndExam(UnloadMode mode)
     tmrExamTime->stop();
     SaveBookmark();
     SaveAnswer(strQuestType);
-    db::execute(QStringLiteral("DELETE FROM BookMark where Deleted = 1 "));
-    db::execute(QStringLiteral("DELETE FROM BookMarkExam"));
+    logic::dropExamBookmarks();
     ClearRevFilters();
     ShowGradeReport();
     return true;

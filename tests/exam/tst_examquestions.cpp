@@ -91,7 +91,7 @@ private slots:
         QTest::newRow("M every box ticked") << "M" << twoOfFour << QList<int>{1, 2, 3, 4} << 1 << 1;
         QTest::newRow("M key plus a wrong one") << "M" << twoOfFour << QList<int>{1, 2, 3} << 1 << 1;
         QTest::newRow("M nothing ticked") << "M" << twoOfFour << QList<int>{} << 1 << 0;
-        QTest::newRow("M without a key, nothing ticked") << "M" << QList<bool>{false, false} << QList<int>{} << 0 << 0;
+        QTest::newRow("M without a key, nothing ticked: wrong") << "M" << QList<bool>{false, false} << QList<int>{} << 1 << 0;
         QTest::newRow("M without a key, one ticked") << "M" << QList<bool>{false, false} << QList<int>{2} << 1 << 1;
         QTest::newRow("S right") << "S" << QList<bool>{false, true, false} << QList<int>{2} << 0 << 1;
         QTest::newRow("S wrong") << "S" << QList<bool>{false, true, false} << QList<int>{3} << 1 << 1;

@@ -2,6 +2,7 @@
 
 #include "logic/session.h"
 #include "app/startup.h"
+#include "app/wiring.h"
 #include "platform/database.h"
 #include "platform/fonts.h"
 #include "platform/form.h"
@@ -26,6 +27,7 @@ void initApplication()
     MsgBox::setScripted(true);
     app::setExitHandler([](int status) { g_exits << status; });
     rnd::seed(12345);
+    app::wireProgram();
 }
 
 QList<int> exits() { return g_exits; }
