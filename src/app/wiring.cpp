@@ -1,6 +1,7 @@
 #include "app/wiring.h"
 
 #include "logic/typelogic.h"
+#include "questiontypes/questionpanel.h"
 
 namespace app {
 
@@ -11,6 +12,7 @@ void wireProgram()
         return;
     done = true;
     logic::registerBuiltInTypeLogic();
+    questiontypes::registerBuiltInPanels();
 }
 
 } // namespace app

@@ -66,8 +66,8 @@ void frmExam::formLoad()
         logic::session().gintNoOfQues = qint16(db::scalar(QStringLiteral("select count(QId) from QuestIds")).toInt());
         db::Recordset rs(QStringLiteral("SELECT QId,\"Index\" FROM QuestIds ORDER BY \"Index\" "));
         if (!rs.eof()) {
-            mintCurQuesInd = qint16(rs.intField(QStringLiteral("Index")));
-            DispQuestNOpts(qint16(rs.intField(QStringLiteral("QId"))));
+            mintCurQuesInd = rs.intField(QStringLiteral("Index"));
+            DispQuestNOpts(rs.intField(QStringLiteral("QId")));
         }
         SetResultViewMode();
         return;
@@ -88,8 +88,8 @@ void frmExam::formLoad()
     {
         db::Recordset rs(QStringLiteral("SELECT QId,\"Index\" FROM QuestIds ORDER BY \"Index\" "));
         if (!rs.eof()) {
-            mintCurQuesInd = qint16(rs.intField(QStringLiteral("Index")));
-            DispQuestNOpts(qint16(rs.intField(QStringLiteral("QId"))));
+            mintCurQuesInd = rs.intField(QStringLiteral("Index"));
+            DispQuestNOpts(rs.intField(QStringLiteral("QId")));
         }
     }
     {

@@ -1,56 +1,17 @@
-// Storing and judging the answer of the question being left, its QuestIds flags,
-// and the bookmarks of both modes (learn: BookMark, exam: BookMarkExam).
+// Storing the answer of the question being left (through its panel), and the
+// bookmarks of both modes (learn: BookMark, exam: BookMarkExam).
 #include "exam/frmexam.h"
 
 #include "logic/session.h"
 #include "logic/answerstore.h"
 
 #include <QCheckBox>
-#include <QRadioButton>
-#include <QAbstractButton>
 
 void frmExam::SaveAnswer(const QString &t)
 {
-    if (t == QLatin1String("S"))
-        SaveSingleAns();
-    else if (t == QLatin1String("M"))
-        SaveMultiAns();
-    else if (t == QLatin1String("DT"))
-        SaveDragTypeAns();
-    else if (t == QLatin1String("DT1"))
-        SaveDragType1Ans();
-    else if (t == QLatin1String("F1"))
-        SaveFillType1Ans();
-    else if (t == QLatin1String("F2"))
-        SaveFillType2Ans();
-    else if (t == QLatin1String("HS"))
-        SaveHotspotAns();
-    else if (t == QLatin1String("TW"))
-        SaveTreeviewAns();
-    else if (t == QLatin1String("TL"))
-        SaveTestletAns();
-    else if (t == QLatin1String("SML"))
-        SaveSimletAns();
+    if (questiontypes::QuestionPanel *p = panel(t))
+        p->save();
 }
-
-void frmExam::SaveSingleAns() { SaveChoiceAns(); }
-void frmExam::SaveMultiAns() { SaveChoiceAns(); }
-
-void frmExam::SaveChoiceAns()
-{
-    QList<qint32> chosen;
-    const bool multi = strQuestType == QLatin1String("M");
-    const int loaded = multi ? chkAnswer.count() - 1 : optAnswer.count() - 1;
-    for (int k = 1; k <= loaded && k < mintAnsIndex.size(); ++k) {
-        QAbstractButton *box = multi ? static_cast<QAbstractButton *>(chkAnswer[k])
-                                     : static_cast<QAbstractButton *>(optAnswer[k]);
-        if (box && box->isChecked())
-            chosen << mintAnsIndex[k];
-    }
-    logic::saveChoices(logic::session().gintCurQId, strQuestType, chosen);
-}
-
-void frmExam::SetQuesAttempted() { logic::setQuesAttempted(logic::session().gintCurQId); }
 
 void frmExam::SetQuesBookmarked()
 {

@@ -5,7 +5,7 @@
 #include "logic/session.h"
 #include "platform/msgbox.h"
 #include "platform/units.h"
-#include "support/examstate.h"
+#include "support/examfixture.h"
 #include "support/gui.h"
 #include "support/testdb.h"
 

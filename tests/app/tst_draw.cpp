@@ -4,7 +4,7 @@
 #include "logic/session.h"
 #include "platform/database.h"
 #include "platform/random.h"
-#include "support/examstate.h"
+#include "support/examfixture.h"
 #include "support/gui.h"
 #include "support/testdb.h"
 

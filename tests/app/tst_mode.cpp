@@ -8,7 +8,7 @@
 #include "platform/msgbox.h"
 #include "platform/random.h"
 #include "platform/units.h"
-#include "support/examstate.h"
+#include "support/examfixture.h"
 #include "support/gui.h"
 #include "support/testdb.h"
 

@@ -6,7 +6,7 @@
 #include "exam/frmexam.h"
 #include "platform/msgbox.h"
 #include "platform/random.h"
-#include "support/examstate.h"
+#include "support/examfixture.h"
 #include "support/gui.h"
 #include "support/testdb.h"
 

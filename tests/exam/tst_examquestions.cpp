@@ -1,6 +1,6 @@
 // The exam window as a candidate works through the questions: display, answering,
 // Next and Previous, storage and judging, bookmarks and the filtered reviews.
-#include "examfixture.h"
+#include "support/examfixture.h"
 #include "platform/msgbox.h"
 
 #include <QGroupBox>
@@ -47,15 +47,15 @@ private slots:
         QCOMPARE(questionText(exam), QStringLiteral("Pick the router"));
         QCOMPARE(shownQId(exam), QString::number(s1));
         QCOMPARE(counter(exam), QStringLiteral("1 of 3"));
-        QCOMPARE(exam->lblAnswers[1]->text(), QStringLiteral("Switch"));
+        QCOMPARE(choice(exam)->lblAnswers[1]->text(), QStringLiteral("Switch"));
         QVERIFY(!exam->cmdPrev->isEnabled());
         choose(exam, 2);   // "Router"
         click(exam, "cmdnext");
 
         QCOMPARE(counter(exam), QStringLiteral("2 of 3"));
         QVERIFY(exam->cmdPrev->isEnabled());
-        QCOMPARE(exam->chkAnswer.count() - 1, 3);
-        QCOMPARE(exam->optAnswer.count() - 1, 0);
+        QCOMPARE(choice(exam)->chkAnswer.count() - 1, 3);
+        QCOMPARE(choice(exam)->optAnswer.count() - 1, 0);
         choose(exam, 1);   // "UDP"
         choose(exam, 3);   // "TCP"
         click(exam, "cmdnext");
@@ -145,15 +145,15 @@ private slots:
         const int m = bank.addQuestions(1, 1, QStringLiteral("M")).first();
         drawExam(bank, {s, m});
         frmExam *exam = openExam(2);
-        QTest::mouseClick(exam->lblAnswers[3], Qt::LeftButton);
+        QTest::mouseClick(choice(exam)->lblAnswers[3], Qt::LeftButton);
         QCOMPARE(chosen(exam), QList<int>{3});
-        QTest::mouseClick(exam->lblAnswers[2], Qt::LeftButton);
+        QTest::mouseClick(choice(exam)->lblAnswers[2], Qt::LeftButton);
         QCOMPARE(chosen(exam), QList<int>{2});
         click(exam, "cmdnext");
-        QTest::mouseClick(exam->lblAnswers[4], Qt::LeftButton);
-        QTest::mouseClick(exam->lblAnswers[1], Qt::LeftButton);
+        QTest::mouseClick(choice(exam)->lblAnswers[4], Qt::LeftButton);
+        QTest::mouseClick(choice(exam)->lblAnswers[1], Qt::LeftButton);
         QCOMPARE(chosen(exam), (QList<int>{1, 4}));
-        QTest::mouseClick(exam->lblAnswers[4], Qt::LeftButton);
+        QTest::mouseClick(choice(exam)->lblAnswers[4], Qt::LeftButton);
         QCOMPARE(chosen(exam), QList<int>{1});
     }
 
@@ -182,15 +182,15 @@ private slots:
         drawExam(bank, {q});
         frmExam *exam = openExam(1);
         QCOMPARE(exam->strQuestType, type);
-        QCOMPARE(exam->fraQuestion->isVisible(), choicePanel);
-        QCOMPARE(exam->intQuestLbls, qint16(choicePanel ? 1 : 0));
-        QCOMPARE(exam->intAnsLbls, qint16(choicePanel ? 2 : 0));
+        QCOMPARE(choice(exam)->isVisible(), choicePanel);
+        QCOMPARE(choice(exam)->intQuestLbls, qint16(choicePanel ? 1 : 0));
+        QCOMPARE(choice(exam)->intAnsLbls, qint16(choicePanel ? 2 : 0));
         if (choicePanel) {
             QCOMPARE(questionText(exam), QStringLiteral("Tom & Jerry <b>cables</b>"));
-            QCOMPARE(exam->lblQuest[1]->textFormat(), Qt::PlainText);
-            QCOMPARE(exam->lblAnswers[1]->text(), QStringLiteral("A & B"));
-            QVERIFY(!exam->lblQuest[0]->isVisible() && !exam->lblAnswers[0]->isVisible());
-            QVERIFY(!exam->optAnswer[0]->isVisible() && !exam->chkAnswer[0]->isVisible());
+            QCOMPARE(choice(exam)->lblQuest[1]->textFormat(), Qt::PlainText);
+            QCOMPARE(choice(exam)->lblAnswers[1]->text(), QStringLiteral("A & B"));
+            QVERIFY(!choice(exam)->lblQuest[0]->isVisible() && !choice(exam)->lblAnswers[0]->isVisible());
+            QVERIFY(!choice(exam)->optAnswer[0]->isVisible() && !choice(exam)->chkAnswer[0]->isVisible());
         }
         const QList<QGroupBox *> frames = exam->findChildren<QGroupBox *>(QRegularExpression(QStringLiteral("^[Ff]ra(?!me[12]$)")));
         for (QGroupBox *f : frames)
@@ -255,7 +255,7 @@ private slots:
         QVERIFY(!exam->cmdnext->isEnabled());
         QCOMPARE(counter(exam), QStringLiteral("2 of 2"));
         QCOMPARE(chosen(exam), QList<int>{3});   // shown again as stored
-        QCOMPARE(exam->optAnswer.count(), 5);    // and only once
+        QCOMPARE(choice(exam)->optAnswer.count(), 5);    // and only once
         QCOMPARE(bank.count(QStringLiteral("AnsSelected"), QStringLiteral("QId = %1").arg(ids[1])), 1);
 
         click(exam, "cmdPrev");
@@ -491,21 +491,21 @@ private slots:
         const int shortQ = bank.addQuestions(1).first();
         drawExam(bank, {q, shortQ});
         frmExam *exam = openExam(2);
-        QScrollBar *bar = exam->vsbQuestion;
+        QScrollBar *bar = choice(exam)->vsbQuestion;
         QVERIFY(bar->isVisible());
-        const int bottom = twips::fromPx(exam->lblAnswers[6]->geometry().bottom() + 1);
-        QVERIFY(bottom > twips::fromPx(exam->fraQuestion->height()));
+        const int bottom = twips::fromPx(choice(exam)->lblAnswers[6]->geometry().bottom() + 1);
+        QVERIFY(bottom > twips::fromPx(choice(exam)->height()));
         QCOMPARE(bar->maximum(), bottom);
         // Rows keep their gaps: each answer hangs 100 twips below the one above it.
         for (int k = 2; k <= 6; ++k)
-            QVERIFY(qAbs(exam->optAnswer[k]->y() - (exam->lblAnswers[k - 1]->geometry().bottom() + 1) - twips::toPx(100)) <= 1);
-        const int questionTop = exam->lblQuest[1]->y();
-        const int answerTop = exam->lblAnswers[3]->y();
+            QVERIFY(qAbs(choice(exam)->optAnswer[k]->y() - (choice(exam)->lblAnswers[k - 1]->geometry().bottom() + 1) - twips::toPx(100)) <= 1);
+        const int questionTop = choice(exam)->lblQuest[1]->y();
+        const int answerTop = choice(exam)->lblAnswers[3]->y();
         bar->setValue(1800);
-        QCOMPARE(exam->lblQuest[1]->y(), questionTop - twips::toPx(1800));
-        QVERIFY(qAbs(exam->lblAnswers[3]->y() - (answerTop - twips::toPx(1800))) <= 1);
+        QCOMPARE(choice(exam)->lblQuest[1]->y(), questionTop - twips::toPx(1800));
+        QVERIFY(qAbs(choice(exam)->lblAnswers[3]->y() - (answerTop - twips::toPx(1800))) <= 1);
         bar->setValue(bar->maximum());
-        QVERIFY(exam->lblAnswers[6]->geometry().bottom() < 2);   // everything above the frame's top edge
+        QVERIFY(choice(exam)->lblAnswers[6]->geometry().bottom() < 2);   // everything above the frame's top edge
         click(exam, "cmdnext");
         QVERIFY(!bar->isVisible());
         QCOMPARE(bar->value(), 0);

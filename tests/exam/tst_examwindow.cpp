@@ -4,7 +4,7 @@
 #include "app/frmlogin.h"
 #include "exam/frmexhibit.h"
 #include "exam/frmflashcard.h"
-#include "examfixture.h"
+#include "support/examfixture.h"
 #include "platform/msgbox.h"
 
 #include <QDir>
@@ -369,19 +369,19 @@ private slots:
         for (QLabel *legend : {exam->lblgreen, exam->lblcorans, exam->lblred, exam->lblincorans})
             QVERIFY(legend->isVisible());
         QCOMPARE(exam->cmdEndExam->text(), QStringLiteral("&Close"));
-        QVERIFY(!exam->lblQuest[1]->isEnabled());
+        QVERIFY(!choice(exam)->lblQuest[1]->isEnabled());
         QCOMPARE(chosen(exam), (QList<int>{1, 2, 3}));
         QCOMPARE(answerColour(exam, 1), 0xC0FFC0u);   // correct, not chosen: marked green and ticked
         QCOMPARE(answerColour(exam, 2), 0xC0C0FFu);   // chosen, wrong
         QCOMPARE(answerColour(exam, 3), 0xC0FFC0u);   // chosen, correct
         QCOMPARE(answerColour(exam, 4), colors::WindowBackground);
-        QVERIFY(!exam->chkAnswer[1]->isEnabled() && !exam->lblAnswers[1]->isEnabled());
-        QLabel *explanation = exam->lblexplninrev[0];
+        QVERIFY(!choice(exam)->chkAnswer[1]->isEnabled() && !choice(exam)->lblAnswers[1]->isEnabled());
+        QLabel *explanation = choice(exam)->lblexplninrev[0];
         QVERIFY(explanation->isVisible());
         QCOMPARE(explanation->text(), QStringLiteral("Explanation\nBecause & so"));
-        QVERIFY(qAbs(explanation->y() - (exam->lblAnswers[4]->geometry().bottom() + 1) - twips::toPx(200)) <= 1);
+        QVERIFY(qAbs(explanation->y() - (choice(exam)->lblAnswers[4]->geometry().bottom() + 1) - twips::toPx(200)) <= 1);
 
-        QTest::mouseClick(exam->lblAnswers[4], Qt::LeftButton);
+        QTest::mouseClick(choice(exam)->lblAnswers[4], Qt::LeftButton);
         click(exam, "cmdnext");
         QCOMPARE(questionText(exam), QStringLiteral("One of three"));
         QCOMPARE(chosen(exam), QList<int>{2});   // the key's option is selected, the wrong choice stays red

@@ -2,7 +2,7 @@
 // order of the drawn answers.
 #include "logic/draw.h"
 #include "platform/database.h"
-#include "support/examstate.h"
+#include "support/examfixture.h"
 #include "support/testdb.h"
 
 #include <QTest>
