@@ -1,6 +1,7 @@
 #include "app/frmfeedback.h"
 
 #include "logic/session.h"
+#include "platform/clockfollowers.h"
 #include "platform/controls.h"
 #include "platform/fonts.h"
 #include "platform/msgbox.h"
@@ -101,6 +102,8 @@ int frmfeedback::feedbackTimeoutMs()
 
 void frmfeedback::formLoad()
 {
+    // Open over a running exam, it closes at time-out.
+    clockfollowers::follow(this, {}, [this] { unload(); });
     txtsubject->setText(QStringLiteral("Question Number. ") + QString::number(logic::session().gintCurQId) + QStringLiteral(" ")
                         + QStringLiteral("(") + logic::session().gstrExamTitle + QStringLiteral(")"));
     txttoaddr->setText(QString::fromLatin1(kSupportAddress));
@@ -108,6 +111,7 @@ void frmfeedback::formLoad()
 
 void frmfeedback::formUnload()
 {
+    clockfollowers::unfollow(this);
     // Unloaded while a send waits (the exam's time ran out): stop waiting.
     if (m_wait)
         m_wait->exit(1);

@@ -4,10 +4,11 @@
 #include "app/frmadminconfig.h"
 #include "app/frmlogin.h"
 #include "app/frmsettings.h"
+#include "logic/draw.h"
 #include "logic/session.h"
-#include "exam/frmexam.h"
 #include "platform/controls.h"
 #include "platform/database.h"
+#include "platform/navigation.h"
 #include "platform/msgbox.h"
 
 #include <QAction>
@@ -65,7 +66,8 @@ void frmMode::cmdNext_Click()
             db::execute(QStringLiteral("DELETE FROM QuestIds"));
             db::execute(QStringLiteral("DELETE FROM AnsIds"));
             prgMode->setValue(1);
-            drawn = forms::get<FrmSettings>()->FetchQuest(QStringLiteral("Questions"), logic::session().gintNoOfQues, logic::kTrue, logic::kFalse, start);
+            drawn = logic::fetchQuest(QStringLiteral("Questions"), logic::session().gintNoOfQues, true, false, start,
+                                      [this](int value) { prgMode->setValue(value); });
             tx.commit();
         }
         if (drawn == 0) {
@@ -86,10 +88,7 @@ void frmMode::cmdNext_Click()
             caption = QStringLiteral(" Exam") + QString::number(exam);
         if (exam == mintExams + 1)
             caption = QStringLiteral("Final Exam");
-        frmExam *examWindow = forms::load<frmExam>();
-        if (!caption.isEmpty())
-            examWindow->setWindowTitle(caption);
-        examWindow->showForm();
+        nav::go(nav::routes().toExam, caption, false);
         unload();
     } else if (optResults->isChecked()) {
         // The saved-results list is not part of the program yet: this choice opens nothing.
@@ -131,7 +130,7 @@ bool frmMode::formQueryUnload(UnloadMode mode)
 {
     if (mode != UnloadMode::UserClose)
         return true;
-    forms::unload<frmExam>();
+    nav::go(nav::routes().closeExamWindows);
     forms::get<frmLogin>()->showForm();
     return true;
 }

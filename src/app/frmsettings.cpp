@@ -5,9 +5,9 @@
 #include "logic/session.h"
 #include "app/helpmenu.h"
 #include "app/startup.h"
-#include "exam/frmexam.h"
 #include "platform/controls.h"
 #include "platform/database.h"
+#include "platform/navigation.h"
 #include "platform/fonts.h"
 #include "platform/msgbox.h"
 
@@ -324,9 +324,7 @@ void FrmSettings::cmdNext_Click()
     }
     // The exam holds the questions that were drawn.
     logic::session().gintNoOfQues = qint16(drawn);
-    if (optBookMark->isChecked())
-        forms::load<frmExam>()->chkBookMark->setChecked(true);
-    forms::get<frmExam>()->showForm();
+    nav::go(nav::routes().toExam, QString(), optBookMark->isChecked());
     unload();
 }
 

@@ -6,14 +6,13 @@
 #include "logic/draw.h"
 #include "logic/session.h"
 
-#include <QProgressBar>
 
 int FrmSettings::FetchQuest(const QString &strTblName, int intMaxQuests, qint16 blnRandQuest, qint16 blnRandAns,
                             int intStartInd)
 {
     // The mode window shows the progress of the draw; it is loaded (hidden) when it is not.
     return logic::fetchQuest(strTblName, intMaxQuests, blnRandQuest != logic::kFalse, blnRandAns != logic::kFalse,
-                             intStartInd, [](int value) { forms::load<frmMode>()->prgMode->setValue(value); });
+                             intStartInd, [](int value) { forms::load<frmMode>()->ShowDrawProgress(value); });
 }
 
 void FrmSettings::RandAns(qint16 blnRandAns) { logic::randAns(blnRandAns != logic::kFalse); }

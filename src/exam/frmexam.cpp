@@ -2,15 +2,15 @@
 // handlers of its buttons, links and menu items.
 #include "exam/frmexam.h"
 
-#include "app/frmfeedback.h"
 #include "logic/session.h"
-#include "app/helpmenu.h"
-#include "app/resizeform.h"
-#include "app/startup.h"
 #include "platform/backcolor.h"
 #include "exam/frmexhibit.h"
 #include "exam/frmflashcard.h"
 #include "platform/controls.h"
+#include "platform/navigation.h"
+#include "platform/programfolder.h"
+#include "platform/resizeform.h"
+#include "platform/windowmenus.h"
 #include "platform/fonts.h"
 #include "platform/units.h"
 
@@ -299,5 +299,16 @@ void frmExam::cmdFlash_Click()
 void frmExam::cmdDND_Click() {}
 void frmExam::cmdSimulator_Click() {}
 
-void frmExam::lblsendfeedback_Click() { forms::get<frmfeedback>()->showModal(); }
+void frmExam::lblsendfeedback_Click() { nav::go(nav::routes().openFeedback); }
+
+void frmExam::openNewExam(const QString &caption, bool bookmarkFirst)
+{
+    load();
+    if (!caption.isEmpty())
+        setWindowTitle(caption);
+    // The box's handler bookmarks the question on screen.
+    if (bookmarkFirst)
+        chkBookMark->setChecked(true);
+    showForm();
+}
 

@@ -86,6 +86,8 @@ public:
     // --- Procedures other windows call ------------------------------------
     void cmdEndExam_Click();
     void DeleteSimufile();
+    // Shows a new exam (the draw has filled QuestIds); see nav::Routes::toExam.
+    void openNewExam(const QString &caption, bool bookmarkFirst);
     void DispQuestNOpts(qint32 intCurQId);
     void ClearQuesControls(const QString &t);
     void rev_bookmarkques();
@@ -139,7 +141,6 @@ private:
     void SetClock();
     QString ClockText() const;
     void TimeUp();
-    void CloseOtherModalWindows();
     bool EndExam(UnloadMode mode);
     void ShowGradeReport();
     void ClearRevFilters();

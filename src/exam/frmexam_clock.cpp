@@ -2,15 +2,14 @@
 // clock with its time-out, pausing, and the end of the exam.
 #include "exam/frmexam.h"
 
-#include "app/frmlogin.h"
 #include "logic/session.h"
-#include "app/resizeform.h"
-#include "app/startup.h"
-#include "exam/frmexhibit.h"
-#include "exam/frmflashcard.h"
+#include "platform/resizeform.h"
 #include "logic/answerstore.h"
 #include "logic/typelogic.h"
+#include "platform/clockfollowers.h"
 #include "platform/database.h"
+#include "platform/navigation.h"
+#include "platform/programfolder.h"
 #include "platform/msgbox.h"
 
 #include <QApplication>
@@ -110,7 +109,7 @@ void frmExam::formLoad()
         // No time at all: the exam cannot start.
         mblnStartFailed = true;
         MsgBox::show(QStringLiteral("TIME UP"), MsgBox::Information, QStringLiteral("Exam Time"));
-        forms::get<frmLogin>()->showForm();
+        nav::go(nav::routes().toLogin);
         QTimer::singleShot(0, this, [this] { unload(); });
         return;
     }
@@ -186,17 +185,8 @@ void frmExam::tmrExamTime_Timer()
     }
     const QString text = ClockText();
     lblTime->setText(text);
-    // The open child window shows the clock too. The router-simulation, drag-and-drop
-    // and review-list windows take it here once they exist.
-    if (mblnSimOpen || mblnDragOpen) {
-    } else if (mblnExhibitOpen) {
-        if (forms::exists<frmExhibit>())
-            forms::get<frmExhibit>()->lblTime->setText(text);
-    } else if (mblnReviewOpen) {
-    } else if (mblnFlashOpen) {
-        if (forms::exists<frmFlashCard>())
-            forms::get<frmFlashCard>()->lblTime->setText(text);
-    }
+    // The child windows open over the exam show the clock too.
+    clockfollowers::tick(text);
 }
 
 void frmExam::TimeUp()
@@ -210,47 +200,21 @@ void frmExam::TimeUp()
     MsgBox::show(kTimeOutText, MsgBox::Information, kTimeOutTitle);
     if (!self)
         return;
-    if (mblnSimOpen) {
-        mblnSimOpen = logic::kFalse;
-    } else if (mblnDragOpen) {
-        mblnDragOpen = logic::kFalse;
-    } else if (mblnExhibitOpen) {
-        mblnExhibitOpen = logic::kFalse;
-        if (forms::exists<frmExhibit>())
-            forms::get<frmExhibit>()->cmdClose_Click();
-    } else if (mblnFlashOpen) {
-        mblnFlashOpen = logic::kFalse;
-        if (forms::exists<frmFlashCard>())
-            forms::get<frmFlashCard>()->cmdClose_Click();
-    } else if (mblnReviewOpen) {
-        mblnReviewOpen = logic::kFalse;
-    } else {
+    // With no child window open, Next and Previous go; the open windows are closed
+    // through their own close (that of the review list ends the exam).
+    if (!mblnSimOpen && !mblnDragOpen && !mblnExhibitOpen && !mblnFlashOpen && !mblnReviewOpen) {
         cmdnext->setEnabled(false);
         cmdPrev->setEnabled(false);
     }
-    if (!self)
-        return;
-    CloseOtherModalWindows();
+    mblnSimOpen = logic::kFalse;
+    mblnDragOpen = logic::kFalse;
+    mblnExhibitOpen = logic::kFalse;
+    mblnFlashOpen = logic::kFalse;
+    mblnReviewOpen = logic::kFalse;
+    clockfollowers::closeAllAtTimeUp();
     if (!self || mblnExamEnded)
         return;
     unload();   // ends the exam without asking
-}
-
-void frmExam::CloseOtherModalWindows()
-{
-    // Windows opened over the exam without an open flag (feedback, about) go as well.
-    const QWidgetList tops = QApplication::topLevelWidgets();
-    for (QWidget *top : tops) {
-        QPointer<QWidget> w(top);
-        if (!w || w == this || !w->isVisible() || !w->isModal())
-            continue;
-        if (auto *form = qobject_cast<Form *>(w.data()))
-            form->unload();
-        else if (auto *dialog = qobject_cast<QDialog *>(w.data()))
-            dialog->reject();
-        else
-            w->close();
-    }
 }
 
 void frmExam::cmdPauseTim_Click()
@@ -310,14 +274,9 @@ bool frmExam::EndExam(UnloadMode mode)
 
 void frmExam::ShowGradeReport()
 {
-    // ==== Hand-over to the grade report =====================================
-    // Here the grade window takes the window state in logic::session().gstrWinState (which loads
-    // it and grades the answers stored above), the review list is closed when the
-    // end came from code, "Review Incorrect questions" is disabled after a
-    // time-out (mblnTimeUp), and the grade window is shown.
-    // Until the grade report exists, the candidate returns to the login window.
-    forms::get<frmLogin>()->showForm();
-    // ========================================================================
+    // The grade window loads (grading the answers stored above) and shows; after a
+    // time-out it offers no review of the incorrect questions.
+    nav::go(nav::routes().toGradeReport, bool(mblnTimeUp));
 }
 
 void frmExam::ClearRevFilters()

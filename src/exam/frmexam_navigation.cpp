@@ -5,6 +5,7 @@
 #include "logic/session.h"
 #include "platform/database.h"
 #include "platform/msgbox.h"
+#include "platform/navigation.h"
 
 #include <QCheckBox>
 #include <QLabel>
@@ -114,8 +115,12 @@ void frmExam::cmdReview_Click()
     logic::session().gblnRevUnans = logic::kFalse;
     logic::session().gblnRevBookmark = logic::kFalse;
     logic::session().gblnRevIncorrect = logic::kFalse;
-    // The review list of all questions opens here, modal, once it exists; while it
-    // is open it may start one of the filtered reviews below.
+    // The review list of all questions, modal; while it is open it may start one of
+    // the filtered reviews below.
+    QPointer<frmExam> self(this);
+    nav::go(nav::routes().openReviewList);
+    if (!self)
+        return;
     mblnReviewOpen = logic::kFalse;
 }
 

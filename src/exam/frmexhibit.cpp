@@ -1,7 +1,8 @@
 #include "exam/frmexhibit.h"
 
 #include "logic/session.h"
-#include "app/startup.h"
+#include "platform/programfolder.h"
+#include "platform/clockfollowers.h"
 #include "platform/controls.h"
 #include "platform/database.h"
 #include "platform/fonts.h"
@@ -66,6 +67,8 @@ frmExhibit::frmExhibit()
 
 void frmExhibit::formLoad()
 {
+    // Over the exam it shows the clock and closes at time-out.
+    clockfollowers::follow(this, [this](const QString &time) { lblTime->setText(time); }, [this] { cmdClose_Click(); });
     lblQId->setText(QString::number(logic::session().gintCurQId));
     lblQId->adjustSize();
     VScrexhibit->setValue(0);
@@ -131,3 +134,5 @@ void frmExhibit::hscrexhibit_Change()
 }
 
 void frmExhibit::cmdClose_Click() { unload(); }
+
+void frmExhibit::formUnload() { clockfollowers::unfollow(this); }

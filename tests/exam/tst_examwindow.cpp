@@ -1,5 +1,6 @@
 // The exam window as a whole: the start of a new exam, the clock and its time-out,
 // pausing, ending the exam, the close box and the read-only result views.
+#include "app/frmabout.h"
 #include "app/frmfeedback.h"
 #include "app/frmlogin.h"
 #include "exam/frmexhibit.h"
@@ -338,6 +339,20 @@ private slots:
         QCOMPARE(bank.count(QStringLiteral("AnsSelected"), QStringLiteral("QId = %1").arg(ids[0])), 2);
         QCOMPARE(bank.ints(QStringLiteral("SELECT Incorrect FROM QuestIds WHERE QId = ?"), {ids[0]}), QList<int>{0});
         QCOMPARE(bank.ints(QStringLiteral("SELECT QId FROM BookMark")), QList<int>{ids[0]});
+    }
+
+    void timeOutClosesTheAboutBoxOverTheExam()
+    {
+        TestDb bank;
+        drawExam(bank, bank.addQuestions(1));
+        frmExam *exam = openExam(1, false, 1);
+        trigger(exam, "mnuAbout");
+        QVERIFY(forms::isLoaded<frmAbout>() && forms::get<frmAbout>()->isVisible());
+        QVERIFY(!forms::get<frmAbout>()->isModal());
+        tick(exam, 60);
+        QCOMPARE(texts(MsgBox::shown()), QStringList{kTimeOut});
+        QVERIFY(!forms::exists<frmExam>());
+        QVERIFY(!forms::isLoaded<frmAbout>());
     }
 
     void savedResultViewIsReadOnly()

@@ -2,7 +2,7 @@
 
 #include "logic/session.h"
 #include "app/startup.h"
-#include "app/wiring.h"
+#include "app/navigationwiring.h"
 #include "platform/database.h"
 #include "platform/fonts.h"
 #include "platform/form.h"
