@@ -1,5 +1,6 @@
 // The exam window as a candidate works through the questions: display, answering,
 // Next and Previous, storage and judging, bookmarks and the filtered reviews.
+#include "logic/draw.h"
 #include "support/examfixture.h"
 #include "platform/msgbox.h"
 
@@ -119,6 +120,47 @@ private slots:
         QCOMPARE(bank.ints(QStringLiteral("SELECT Attempted FROM QuestIds WHERE QId = ?"), {q}), QList<int>{attempted});
         QCOMPARE(bank.count(QStringLiteral("AnsSelected")), type == QLatin1String("S") ? qMin(1, int(ticks.size()))
                                                                                         : int(ticks.size()));
+    }
+
+    void idsAbove16BitsKeepTheirQuestion_data()
+    {
+        QTest::addColumn<QString>("type");
+        QTest::newRow("S") << "S";
+        QTest::newRow("M") << "M";
+    }
+    void idsAbove16BitsKeepTheirQuestion()
+    {
+        // A large bank: question ids past 40,000 and answer ids past 43,000.
+        QFETCH(QString, type);
+        TestDb bank;
+        const QList<int> qids{40001, 40002};
+        int answerId = 43000;
+        for (int q : qids) {
+            bank.addQuestion(QStringLiteral("Question %1").arg(q), type, 1, {}, QStringLiteral("NA"), QStringLiteral("NA"), q);
+            for (int k = 1; k <= 3; ++k)
+                bank.exec(QStringLiteral("INSERT INTO Answers (\"Index\", QId, Answer, CorrectAns) VALUES (?, ?, ?, ?)"),
+                          {++answerId, q, QStringLiteral("Answer %1.%2").arg(q).arg(k), k == 2 ? 1 : 0});
+        }
+        bank.exec(QStringLiteral("INSERT INTO AnsIds (\"Index\", AnsId, Qid) VALUES (40000, 1, 1)"));   // AnsIds numbering past 16 bits
+        QCOMPARE(logic::fetchQuest(QStringLiteral("Questions"), 2, false, false, 1), 2);
+        bank.exec(QStringLiteral("DELETE FROM AnsIds WHERE \"Index\" = 40000"));
+        frmExam *exam = openExam(2);
+        QCOMPARE(shownQId(exam), QStringLiteral("40001"));
+        QCOMPARE(questionText(exam), QStringLiteral("Question 40001"));
+        QCOMPARE(choice(exam)->lblAnswers[2]->text(), QStringLiteral("Answer 40001.2"));
+
+        choose(exam, 2);
+        click(exam, "cmdnext");
+        QCOMPARE(questionText(exam), QStringLiteral("Question 40002"));
+        QCOMPARE(bank.ints(QStringLiteral("SELECT Answer FROM AnsSelected WHERE QId = 40001")), QList<int>{43002});
+        QCOMPARE(bank.ints(QStringLiteral("SELECT Incorrect FROM QuestIds WHERE QId = 40001")), QList<int>{0});
+        QCOMPARE(bank.ints(QStringLiteral("SELECT Attempted FROM QuestIds WHERE QId = 40001")), QList<int>{1});
+
+        click(exam, "cmdPrev");
+        QCOMPARE(chosen(exam), QList<int>{2});   // shown again as stored
+
+        click(exam, "cmdShowAns");               // the key is found by its id as well
+        QCOMPARE(answerColour(exam, 2), 0xC0FFC0u);
     }
 
     void answerUnchosenAgainKeepsAttempted()
