@@ -1,7 +1,7 @@
 // Times showing and storing the hot-spot, tree-view, simlet, testlet and
 // router-simulation questions of the delivered bank, each against 16 ms.
 #include "logic/session.h"
-#include "app/startup.h"
+#include "platform/programfolder.h"
 #include "platform/database.h"
 #include "support/richrowsB.h"
 

@@ -1,6 +1,6 @@
 #include "questiontypes/panelpicture.h"
 
-#include "app/startup.h"
+#include "platform/programfolder.h"
 
 #include <QImageReader>
 

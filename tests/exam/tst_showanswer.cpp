@@ -1,13 +1,14 @@
 // Show Answer and Reset in the exam window: the key shown in the question's own
 // controls and taken away again, the button's colour as the state, what a move
 // stores afterwards, and Reset with both answers.
-#include "examfixture.h"
+#include "support/examfixture.h"
 #include "questiontypes/treenodes.h"
 #include "platform/twipgeometry.h"
 #include "platform/msgbox.h"
 
 #include <QGroupBox>
 #include <QLineEdit>
+#include <QListWidget>
 #include <QPushButton>
 #include <QScrollBar>
 #include <QTest>
@@ -36,7 +37,7 @@ QList<int> stored(TestDb &bank, int qid)
 QList<quint32> answerColours(frmExam *exam)
 {
     QList<quint32> out;
-    for (int k = 1; k <= exam->intAnsLbls; ++k)
+    for (int k = 1; k <= choice(exam)->intAnsLbls; ++k)
         out << answerColour(exam, k);
     return out;
 }
@@ -155,20 +156,20 @@ private slots:
         const int q = bank.addQuestion(QStringLiteral("Which?"), QStringLiteral("S"), 1, choices);
         drawExam(bank, {q, bank.addQuestions(1).first()});
         frmExam *exam = openExam(2);
-        QScrollBar *bar = exam->vsbQuestion;
+        QScrollBar *bar = choice(exam)->vsbQuestion;
         QVERIFY(bar->isVisible());
-        const int keyTop = tw::top(exam->optAnswer[6]);
-        QVERIFY(keyTop > tw::height(exam->fraQuestion));
+        const int keyTop = tw::top(choice(exam)->optAnswer[6]);
+        QVERIFY(keyTop > tw::height(choice(exam)));
 
         bar->setValue(720);   // the press starts from the laid-out places
         click(exam, "cmdShowAns");
         QCOMPARE(bar->value(), keyTop);
-        QCOMPARE(exam->optAnswer[6]->y(), 0);
-        QVERIFY(exam->optAnswer[6]->isChecked());
+        QCOMPARE(choice(exam)->optAnswer[6]->y(), 0);
+        QVERIFY(choice(exam)->optAnswer[6]->isChecked());
 
         click(exam, "cmdShowAns");
         QCOMPARE(bar->value(), 0);
-        QCOMPARE(tw::top(exam->optAnswer[6]), keyTop);
+        QCOMPARE(tw::top(choice(exam)->optAnswer[6]), keyTop);
     }
 
     void resetAsksAndClears_data()
@@ -223,12 +224,15 @@ private slots:
             bank.exec(QStringLiteral("INSERT INTO Simulator_commands (\"Index\", QId, Command) VALUES (?, ?, 'enable')"),
                       {i + 2, other});
         }
-        markAllTyped();
 
+        // Show Answer opens the router-simulation window; its Save and Close marks the commands typed.
+        whenModal([](QWidget *w) { click(w, "cmdsimuclose"); });
         click(exam, "cmdShowAns");
         QCOMPARE(showAnsColour(exam), colors::White);
-        QCOMPARE(exam->mblnFromShAns, kFalse);
+        QCOMPARE(exam->mblnFromShAns, logic::kFalse);
         QCOMPARE(bank.ints(typed, {sim}), (QList<int>{1, 1}));
+        QCOMPARE(bank.ints(typed, {other}), (QList<int>{0, 0}));
+        markAllTyped();
         click(exam, "cmdShowAns");
         QCOMPARE(showAnsColour(exam), colors::ButtonFace);
         QCOMPARE(bank.ints(typed, {sim}), (QList<int>{0, 0}));
@@ -241,7 +245,7 @@ private slots:
         QCOMPARE(bank.ints(typed, {other}), (QList<int>{1, 1}));
     }
 
-    void subQuestionAnswersAreClearedForTheWholeQuestion_data()
+    void subQuestionAnswersAreCleared_data()
     {
         QTest::addColumn<QString>("type");
         QTest::addColumn<QString>("how");
@@ -249,7 +253,7 @@ private slots:
             for (const char *how : {"Reset", "Show Answer twice"})
                 QTest::addRow("%s, %s", type, how) << type << how;
     }
-    void subQuestionAnswersAreClearedForTheWholeQuestion()
+    void subQuestionAnswersAreCleared()
     {
         QFETCH(QString, type);
         QFETCH(QString, how);
@@ -272,19 +276,25 @@ private slots:
                           testlet ? QVariantList{sub, qid} : QVariantList{qid, sub});
             }
         }
+        // The question on screen is shown again with its rows.
+        exam->ClearQuesControls(type);
+        exam->DispQuestNOpts(q);
         const QString chosenSum = QStringLiteral("SELECT sum(AnsSel) FROM %1 WHERE Qid = ?").arg(answers);
         const QString scoreSum = QStringLiteral("SELECT sum(score) FROM %1 WHERE Qid = ?").arg(subs);
 
         if (how == QLatin1String("Reset")) {
             MsgBox::queueAnswer(MsgBox::Yes);
             click(exam, "cmdReset");
+            QCOMPARE(bank.ints(chosenSum, {q}), QList<int>{0});
+            QCOMPARE(bank.ints(scoreSum, {q}), QList<int>{0});
         } else {
             click(exam, "cmdShowAns");
             QCOMPARE(bank.ints(chosenSum, {q}), QList<int>{3});   // showing the key writes nothing
             click(exam, "cmdShowAns");
+            // Turned off, the key takes back the sub-question on screen only.
+            QCOMPARE(bank.ints(chosenSum, {q}), QList<int>{2});
+            QCOMPARE(bank.ints(scoreSum, {q}), QList<int>{2});
         }
-        QCOMPARE(bank.ints(chosenSum, {q}), QList<int>{0});
-        QCOMPARE(bank.ints(scoreSum, {q}), QList<int>{0});
         QCOMPARE(bank.ints(chosenSum, {other}), QList<int>{3});
         QCOMPARE(bank.ints(scoreSum, {other}), QList<int>{3});
     }
@@ -298,13 +308,16 @@ private slots:
                   {q, q});
         drawExam(bank, {q, bank.addQuestions(1).first()});
         frmExam *exam = openExam(2);
-        QLabel *marker = exam->Pichsicon;
-        marker->move(twips::toPx(3000), twips::toPx(3000));   // where the candidate put it
-        marker->setVisible(true);
+        QLabel *marker = child<QLabel>(exam, "Pichsicon");
+        QLabel *picture = child<QLabel>(exam, "Pichstype");
+        QVERIFY(marker && picture);
+        QTest::mouseClick(picture, Qt::LeftButton, Qt::NoModifier, QPoint(picture->width() / 2, picture->height() / 2));
+        QVERIFY(marker->isVisible());
 
         click(exam, "cmdShowAns");
         QVERIFY(marker->isVisible());
-        QCOMPARE(marker->pos(), QPoint(twips::toPx(1200), twips::toPx(900)));
+        // The target's corner in the picture's own coordinates, at the size the picture is shown.
+        QCOMPARE(marker->pos(), QPoint(qRound(1200.0 * picture->width() / 6000), qRound(900.0 * picture->height() / 4000)));
         click(exam, "cmdShowAns");
         QVERIFY(!marker->isVisible());
 
@@ -384,21 +397,23 @@ private slots:
     {
         TestDb bank;
         const int q = bank.addQuestion(QStringLiteral("Sort the protocols"), QStringLiteral("TW"), 1, {});
+        bank.exec(QStringLiteral("INSERT INTO NodeQus (Qid, Nodeid, Parentnodeid, NodeName) VALUES "
+                                 "(?, 1, 0, 'Routing'), (?, 2, 1, 'Interior'), (?, 3, 1, 'Exterior')"),
+                  {q, q, q});
         bank.exec(QStringLiteral("INSERT INTO NodeAns (Qid, AnsId, NodeAnswer, LinkNodeid) VALUES "
                                  "(?, 10, 'OSPF', 2), (?, 11, 'BGP', 3), (?, 12, 'Lost', 9)"),
                   {q, q, q});
         drawExam(bank, {q, bank.addQuestions(1).first()});
         frmExam *exam = openExam(2);
         auto *tree = exam->findChild<QTreeWidget *>(QStringLiteral("TvwQuestion"));
-        if (!tree) {
-            // The tree as the panel builds it, with one item the candidate placed.
-            tree = new QTreeWidget(exam->findChild<QGroupBox *>(QStringLiteral("FraTreeviewType")));
-            tree->setObjectName(QStringLiteral("TvwQuestion"));
-            QTreeWidgetItem *root = treenodes::add(tree, nullptr, QStringLiteral("RC1"), QStringLiteral("Routing"), 1);
-            treenodes::add(tree, root, QStringLiteral("P2"), QStringLiteral("Interior"), 2);
-            QTreeWidgetItem *exterior = treenodes::add(tree, root, QStringLiteral("P3"), QStringLiteral("Exterior"), 2);
-            treenodes::add(tree, exterior, QStringLiteral("P3CH10"), QStringLiteral("OSPF"), 3);
-        }
+        QVERIFY(tree);
+        // The candidate files OSPF under "Exterior".
+        QTreeWidgetItem *exterior = treenodes::find(tree, QStringLiteral("P3"));
+        QTest::mouseClick(tree->viewport(), Qt::LeftButton, Qt::NoModifier, tree->visualItemRect(exterior).center());
+        auto *list = exam->findChild<QListWidget *>(QStringLiteral("lstanswer"));
+        QTest::mouseClick(list->viewport(), Qt::LeftButton, Qt::NoModifier, list->visualItemRect(list->item(0)).center());
+        click(exam, "cmdtreeadd");
+        QCOMPARE(treeKeys(tree), (QStringList{"RC1", "P2", "P3", "P3CH10"}));
 
         click(exam, "cmdShowAns");
         QCOMPARE(treeKeys(tree), (QStringList{"RC1", "P2", "P2CH10", "P3", "P3CH11"}));
