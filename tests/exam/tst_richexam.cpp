@@ -113,6 +113,27 @@ private slots:
         QCOMPARE(bank.ints(QStringLiteral("SELECT Attempted FROM QuestIds ORDER BY \"Index\"")), (QList<int>{1, 1, 1, 1}));
     }
 
+    // A larger window scales the picture; a press on the target is still right.
+    void hotSpotInAResizedWindow()
+    {
+        TestDb bank;
+        const Bank b = fourTypes(bank);
+        frmExam *exam = openExam(4, true);
+        auto *picture = named<QLabel>(exam, QStringLiteral("Pichstype"));
+        const QSize before = picture->size();
+        exam->resize(exam->width() * 3 / 2, exam->height() * 3 / 2);
+        QTest::qWait(20);
+        QVERIFY(picture->width() > before.width());
+        // (1100, 800) twips: inside the target near its bottom-right corner.
+        const QPoint at(picture->width() * 1100 / 3000, picture->height() * 800 / 1500);
+        QTest::mouseClick(picture, Qt::LeftButton, Qt::NoModifier, at);
+        QCOMPARE(named<QLabel>(exam, QStringLiteral("Pichsicon"))->pos(), at);
+        click(exam, "cmdnext");
+        QCOMPARE(column(bank, QStringLiteral("SELECT AnsCor FROM HsIconCoord WHERE QId = ?"), b.hs), 1);
+        const double left = bank.ints(QStringLiteral("SELECT CAST(CtlLeft AS INTEGER) FROM HsIconCoord WHERE QId = ?"), {b.hs}).value(0);
+        QVERIFY2(qAbs(left - 1100) <= 15, qPrintable(QString::number(left)));
+    }
+
     // Show Answer puts the key on screen; the next move stores it.
     void theKeyIsStoredByTheNextMove()
     {
