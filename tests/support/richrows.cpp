@@ -123,7 +123,8 @@ int RichRows::simulation(int commands, int naRows, int category)
 
 QList<int> RichRows::everyType(int category)
 {
-    return {choice(QStringLiteral("S"), category),
+    db::Transaction tx;
+    const QList<int> qids{choice(QStringLiteral("S"), category),
             choice(QStringLiteral("M"), category),
             matching(category),
             drop(QStringLiteral("DT"), category),
@@ -135,6 +136,8 @@ QList<int> RichRows::everyType(int category)
             subQuestions(QStringLiteral("SML"), 2, category),
             subQuestions(QStringLiteral("TL"), 2, category),
             simulation(2, 1, category)};
+    tx.commit();
+    return qids;
 }
 
 void RichRows::drawExam(const QList<int> &qids)
@@ -154,6 +157,7 @@ void RichRows::answer(int qid, Answer how)
     const QString type = m_types.value(qid);
     if (how == Answer::None)
         return;
+    db::Transaction tx;
     const bool right = how == Answer::Right;
     const bool partial = how == Answer::Partial;
     if (type == QLatin1String("S") || type == QLatin1String("M")) {
@@ -248,6 +252,7 @@ void RichRows::answer(int qid, Answer how)
                 m_bank.exec(QStringLiteral("UPDATE Simulator_commands SET CmdTyped = 1 WHERE \"Index\" = ? AND QId = ?"),
                             {commands[i], qid});
     }
+    tx.commit();
 }
 
 QStringList answerTables()

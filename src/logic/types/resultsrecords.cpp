@@ -108,9 +108,9 @@ ResultsCheck checkRecords(const QList<ResultsLine> &block, const RecordRules &ru
         if (rules.maxRecords >= 0 && ++records > rules.maxRecords)
             return ResultsCheck::at(start, QStringLiteral("the question holds more answers than it can"));
         if (rules.validate) {
-            const QString problem = rules.validate(values);
+            const auto [field, problem] = rules.validate(values);
             if (!problem.isEmpty())
-                return ResultsCheck::at(start, problem);
+                return ResultsCheck::at(start + field, problem);
         }
         if (rules.key) {
             const QString key = rules.key(values);

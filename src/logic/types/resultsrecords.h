@@ -31,8 +31,9 @@ struct RecordRules {
     // Identity of a record within its question: two records with the same key are
     // a damaged block. Empty: records need not differ.
     std::function<QString(const Record &)> key;
-    // Further sense of a record's values: an empty text when sound, else the reason.
-    std::function<QString(const Record &)> validate;
+    // Further sense of a record's values: an empty reason when sound, else the
+    // field it is about and the reason.
+    std::function<std::pair<int, QString>(const Record &)> validate;
     // Most records a question can hold (-1: no limit).
     int maxRecords = -1;
 };

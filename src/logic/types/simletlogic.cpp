@@ -41,8 +41,9 @@ public:
                   [](const Record &rec) { return QStringLiteral("%1/%2").arg(intValue(rec.at(1))).arg(intValue(rec.at(0))); },
                   [](const Record &rec) {
                       const qint32 tick = intValue(rec.at(2));
-                      return tick == 0 || tick == intValue(rec.at(0)) ? QString()
-                                                                      : QStringLiteral("a tick names another answer");
+                      return std::pair{2, tick == 0 || tick == intValue(rec.at(0))
+                                              ? QString()
+                                              : QStringLiteral("a tick names another answer")};
                   },
                   -1}
     {
