@@ -49,7 +49,7 @@ QString fromWindows1252(const QByteArray &bytes)
     text.reserve(bytes.size());
     for (const char b : bytes) {
         const uchar u = uchar(b);
-        text.append(u >= 0x80 && u < 0xA0 ? QChar(high[u - 0x80]) : QChar(u));
+        text.append(QChar(u >= 0x80 && u < 0xA0 ? high[u - 0x80] : char16_t(u)));
     }
     return text;
 }

@@ -191,7 +191,7 @@ private slots:
         writeBytes(path, crlf(sampleLines()));
         QString error;
         QVERIFY2(logic::restoreResultsFile(path, &error), qPrintable(error));
-        QCOMPARE(flags(), (QStringList{"1 0 0 0", "2 0 0 0", "3 0 0 0"}));
+        QCOMPARE(flags(), QString::fromLatin1("1 0 0 0,2 0 0 0,3 0 0 0").split(QLatin1Char(',')));
         QCOMPARE(bank.ints(QStringLiteral("SELECT AnsId FROM AnsIds ORDER BY \"Index\"")), (QList<int>{1, 2, 3, 4}));
         QCOMPARE(bank.ints(QStringLiteral("SELECT Answer FROM AnsSelected")), QList<int>{1});
         QCOMPARE(bank.ints(QStringLiteral("SELECT score FROM Testlet_ScsubQus WHERE Qid = 2 ORDER BY SubQid")), (QList<int>{1, 0}));

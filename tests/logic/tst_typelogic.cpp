@@ -10,6 +10,8 @@ using namespace testing;
 
 namespace {
 
+const QStringList kAllTypes = QString::fromLatin1("S M D DT DT1 F1 F2 HS TW SML TL SIM").split(QLatin1Char(' '));
+
 const logic::TypeLogic &logicOf(const QString &type)
 {
     logic::registerBuiltInTypeLogic();
@@ -48,7 +50,7 @@ private slots:
     void everyTypeIsRegistered()
     {
         logic::registerBuiltInTypeLogic();
-        QCOMPARE(logic::typeCodes(), (QStringList{"S", "M", "D", "DT", "DT1", "F1", "F2", "HS", "TW", "SML", "TL", "SIM"}));
+        QCOMPARE(logic::typeCodes(), kAllTypes);
         QVERIFY(!logic::typeLogic(QStringLiteral("s")));   // codes are compared exactly
     }
 
@@ -58,8 +60,7 @@ private slots:
         QTest::addColumn<Answer>("how");
         QTest::addColumn<double>("credit");
         QTest::addColumn<bool>("answered");
-        const QStringList types{"S", "M", "D", "DT", "DT1", "F1", "F2", "HS", "TW", "SML", "TL", "SIM"};
-        for (const QString &t : types) {
+        for (const QString &t : kAllTypes) {
             QTest::addRow("%s right", qPrintable(t)) << t << Answer::Right << 1.0 << true;
             QTest::addRow("%s unanswered", qPrintable(t)) << t << Answer::None << 0.0 << false;
             // Sub-questions earn their part: one of two right.
