@@ -219,6 +219,7 @@ private slots:
         QTest::newRow("tick naming another answer") << 15 << "anssel:3" << 15;
         QTest::newRow("record cut short") << 15 << "<drop>" << 13;
         QTest::newRow("marker position not a number") << 20 << "Top:abc" << 20;
+        QTest::newRow("marker position with a group separator") << 21 << "Left:1,200" << 21;
         QTest::newRow("answer lines for a type without answers") << 17 << "qtype : ZZ" << 18;
         QTest::newRow("control character") << 24 << QStringLiteral("Path:Image\u0001icon.jpg") << 24;
     }

@@ -3,6 +3,7 @@
 #include <QHash>
 #include <QLocale>
 #include <cmath>
+#include <limits>
 
 namespace logic::types {
 
@@ -53,8 +54,13 @@ std::optional<double> parseReal(const QString &text)
 {
     if (text.isEmpty() || text.size() > 40 || text.trimmed() != text)
         return std::nullopt;
+    static const QLocale c = [] {
+        QLocale l = QLocale::c();
+        l.setNumberOptions(QLocale::RejectGroupSeparator);
+        return l;
+    }();
     bool ok = false;
-    const double v = QLocale::c().toDouble(text, &ok);
+    const double v = c.toDouble(text, &ok);
     if (!ok || !std::isfinite(v))
         return std::nullopt;
     return v;
