@@ -56,14 +56,15 @@ public:
     virtual void resetAnswers() const = 0;
 
     // Appends the block of question `qid` to a results file: the lines that hold its
-    // stored answer.
-    virtual void writeResults(qint32 qid, QList<ResultsLine> &out) const = 0;
+    // stored answer (by default none).
+    virtual void writeResults(qint32 qid, QList<ResultsLine> &out) const;
     // Checks a block read from a results file (labels in the order the writer writes
-    // them, numbers where numbers belong) without touching a table.
-    virtual ResultsCheck checkResults(const QList<ResultsLine> &block) const = 0;
+    // them, numbers where numbers belong) without touching a table. By default only
+    // an empty block is sound.
+    virtual ResultsCheck checkResults(const QList<ResultsLine> &block) const;
     // Stores a checked block as the answer of question `qid`; the answer columns of
-    // the type have been reset before.
-    virtual void restoreResults(qint32 qid, const QList<ResultsLine> &block) const = 0;
+    // the type have been reset before. By default nothing.
+    virtual void restoreResults(qint32 qid, const QList<ResultsLine> &block) const;
     // Recomputes what is derived from the stored answer of question `qid` (a hot-spot
     // verdict, sub-question scores) after a restore.
     virtual void rescore(qint32 qid) const { (void)qid; }
