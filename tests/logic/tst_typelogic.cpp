@@ -225,6 +225,48 @@ private slots:
         QVERIFY(j.right);
     }
 
+    // Sub-question 1 is single choice, 2 multiple choice (choices 1 and 2 right).
+    void subQuestionsJudgedExactly_data()
+    {
+        QTest::addColumn<int>("subQid");
+        QTest::addColumn<QList<int>>("ticks");
+        QTest::addColumn<bool>("right");
+        QTest::newRow("S key") << 1 << QList<int>{1} << true;
+        QTest::newRow("S key and another") << 1 << QList<int>{1, 3} << false;
+        QTest::newRow("S first key row where two are marked") << 1 << QList<int>{1} << true;
+        QTest::newRow("S second key row where two are marked") << 1 << QList<int>{2} << false;
+        QTest::newRow("M key") << 2 << QList<int>{1, 2} << true;
+        QTest::newRow("M key and another (exact judging)") << 2 << QList<int>{1, 2, 3} << false;
+        QTest::newRow("M part of the key") << 2 << QList<int>{2} << false;
+        QTest::newRow("nothing ticked") << 2 << QList<int>{} << false;
+    }
+
+    void subQuestionsJudgedExactly()
+    {
+        QFETCH(int, subQid);
+        QFETCH(QList<int>, ticks);
+        QFETCH(bool, right);
+        TestDb bank;
+        RichRows rows(bank);
+        for (const auto kind : {logic::SubQuestionKind::Simlet, logic::SubQuestionKind::Testlet}) {
+            const bool simlet = kind == logic::SubQuestionKind::Simlet;
+            const QString answers = simlet ? QStringLiteral("Simlet_Ans") : QStringLiteral("Testlet_ScAns");
+            const int qid = rows.subQuestions(simlet ? QStringLiteral("SML") : QStringLiteral("TL"), 2);
+            if (QString::fromLatin1(QTest::currentDataTag()).contains(QLatin1String("two are marked")))
+                bank.exec(QStringLiteral("UPDATE %1 SET CorrectAns = 1 WHERE Qid = ? AND SubQid = 1 AND AnsId = 2").arg(answers), {qid});
+            for (int a : ticks)
+                bank.exec(QStringLiteral("UPDATE %1 SET AnsSel = AnsId WHERE Qid = ? AND SubQid = ? AND AnsId = ?").arg(answers),
+                          {qid, subQid, a});
+            QCOMPARE(logic::judgeSubQuestion(kind, qid, subQid), right);
+            logic::rescoreSubQuestion(kind, qid, subQid);
+            QCOMPARE(bank.ints(QStringLiteral("SELECT %1 FROM %2 WHERE Qid = ? AND SubQid = ?")
+                                   .arg(simlet ? QStringLiteral("Score") : QStringLiteral("score"),
+                                        simlet ? QStringLiteral("Simlet_SubQus") : QStringLiteral("Testlet_ScsubQus")),
+                               {qid, subQid}),
+                     QList<int>{right ? 1 : 0});
+        }
+    }
+
     void resetAtExamStartClearsEveryAnswer()
     {
         TestDb bank;
