@@ -9,6 +9,7 @@
 #include <QApplication>
 #include <QElapsedTimer>
 #include <QFile>
+#include <QHash>
 #include <algorithm>
 #include <cstdio>
 #include <functional>
@@ -78,19 +79,32 @@ double bareRead(const QString &path, QList<QVariantList> *rows)
     });
 }
 
-// Writes the same rows back, one statement a row, in one transaction.
+// Writes the same rows back, one plain statement a row, in one transaction.
 double bareWrite(const QList<QVariantList> &rows, const QList<int> &qids)
 {
+    static const QHash<QString, QString> statements{
+        {QStringLiteral("AnsIds"), QStringLiteral("INSERT INTO AnsIds (Qid, \"Index\", AnsId) VALUES (?, ?, ?)")},
+        {QStringLiteral("AnsSelected"), QStringLiteral("INSERT INTO AnsSelected (QId, Answer) VALUES (?, ?)")},
+        {QStringLiteral("DragNDrop"), QStringLiteral("UPDATE DragNDrop SET AnsRand = ?3, AnsSel = ?4 WHERE QId = ?1 AND \"Index\" = ?2")},
+        {QStringLiteral("dragdroptype"), QStringLiteral("UPDATE dragdroptype SET AnsRnd = ?3, AnsSel = ?4 WHERE QID = ?1 AND AnsSrNo = ?2")},
+        {QStringLiteral("DragDropType1"), QStringLiteral("UPDATE DragDropType1 SET AnsRnd = ?3, AnsSel = ?4 WHERE QID = ?1 AND AnsSrNo = ?2")},
+        {QStringLiteral("FillNBlankType1"), QStringLiteral("UPDATE FillNBlankType1 SET AnsSel = ?4 WHERE QId = ?1 AND AnsSrNo = ?2 AND Answer = ?3")},
+        {QStringLiteral("FillNBlankType2"), QStringLiteral("UPDATE FillNBlankType2 SET AnsSel = ?4 WHERE QId = ?1 AND AnsSrNo = ?2 AND Answer = ?3")},
+        {QStringLiteral("HsIconCoord"), QStringLiteral("INSERT INTO HsIconCoord (QId, CtlName, CtlType, CtlTop, CtlLeft, CtlWidth, CtlHeight, CtlPath) "
+                                                       "VALUES (?, ?, ?, ?, ?, ?, ?, ?)")},
+        {QStringLiteral("TvwAnsSelected"), QStringLiteral("INSERT INTO TvwAnsSelected (Qid, AnsId, LinkNodeid) VALUES (?, ?, ?)")},
+        {QStringLiteral("Testlet_ScAns"), QStringLiteral("UPDATE Testlet_ScAns SET AnsSel = ?4 WHERE Qid = ?1 AND AnsId = ?2 AND SubQid = ?3")},
+        {QStringLiteral("Simlet_Ans"), QStringLiteral("UPDATE Simlet_Ans SET AnsSel = ?4 WHERE Qid = ?1 AND AnsId = ?2 AND SubQid = ?3")},
+        {QStringLiteral("Simulator_commands"), QStringLiteral("UPDATE Simulator_commands SET CmdTyped = 1 WHERE QId = ?1 AND \"Index\" = ?2")},
+    };
     return timed([&] {
         db::Transaction tx;
-        db::execute(QStringLiteral("DELETE FROM QuestIds"));
+        for (const char *table : {"QuestIds", "AnsIds", "AnsSelected", "HsIconCoord", "TvwAnsSelected"})
+            db::execute(QStringLiteral("DELETE FROM %1").arg(QLatin1String(table)));
         for (int i = 0; i < qids.size(); ++i)
             db::execute(QStringLiteral("INSERT INTO QuestIds (\"Index\", QId) VALUES (?, ?)"), {i + 1, qids[i]});
-        for (const QVariantList &row : rows) {
-            const QVariantList values = row.mid(1);
-            db::execute(QStringLiteral("UPDATE QuestIds SET DiffLvl = DiffLvl WHERE QId = ? AND ? IS NOT NULL"),
-                        {values.value(0), values.value(1)});
-        }
+        for (const QVariantList &row : rows)
+            db::execute(statements.value(row.first().toString()), row.mid(1));
         tx.commit();
     });
 }
