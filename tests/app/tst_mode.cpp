@@ -231,6 +231,7 @@ private slots:
         QVERIFY(!forms::isLoaded<frmMode>());
 
         // The same seed draws the same exam.
+        MsgBox::queueAnswer(MsgBox::Yes);   // end the first exam
         forms::unload<frmExam>();
         mode = logIn();
         rnd::seed(2024);

@@ -19,10 +19,11 @@ int storedSize(TestDb &bank) { return bank.ints(QStringLiteral("SELECT font_size
 
 void step(frmExam *exam, const QString &how)
 {
+    // A disabled menu item does nothing when chosen.
     if (how == QLatin1String("menu+")) {
-        trigger(exam, "mnuIncFont");
+        exam->mnuIncFont->trigger();
     } else if (how == QLatin1String("menu-")) {
-        trigger(exam, "mnuDecFont");
+        exam->mnuDecFont->trigger();
     } else {
         exam->activateWindow();
         QVERIFY(QTest::qWaitForWindowActive(exam));

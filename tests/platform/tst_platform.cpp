@@ -6,6 +6,7 @@
 #include "platform/form.h"
 #include "platform/msgbox.h"
 #include "platform/units.h"
+#include "support/gui.h"
 #include "support/testdb.h"
 
 #include <QLabel>
@@ -35,6 +36,20 @@ class TestPlatform : public QObject {
     Q_OBJECT
 private slots:
     void initTestCase() { initApplication(); }
+
+    // The test helpers never pass silently over what is not there.
+    void helpersFailOnWhatIsMissing()
+    {
+        QWidget window;
+        QEXPECT_FAIL("", "a control that does not exist", Continue);
+        click(&window, "cmdNowhere");
+        QEXPECT_FAIL("", "a question nobody scripted", Continue);
+        QCOMPARE(MsgBox::show(QStringLiteral("Sure?"), MsgBox::YesNo), int(MsgBox::Yes));
+        MsgBox::show(QStringLiteral("Done"), MsgBox::OkOnly);   // one button: nothing to script
+        MsgBox::queueAnswer(MsgBox::No);
+        QCOMPARE(MsgBox::show(QStringLiteral("Sure?"), MsgBox::YesNo), int(MsgBox::No));
+        MsgBox::clear();
+    }
 
     void recordsetWalksRowsAndReadsFieldsAnyCase()
     {
