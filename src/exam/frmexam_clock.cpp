@@ -238,7 +238,7 @@ bool frmExam::formQueryUnload(UnloadMode mode)
         return true;
     if (IsResultView()) {
         ClearRevFilters();
-        // The grade window, still open behind this one, takes logic::session().gstrWinState here once it exists.
+        // The grade window, still open behind this one, takes the window state (gstrWinState) here.
         return true;
     }
     if (!mblnTimeUp) {
