@@ -2,9 +2,9 @@
 
 #include "app/frmmode.h"
 #include "app/frmsignup.h"
-#include "logic/session.h"
 #include "app/helpmenu.h"
 #include "app/startup.h"
+#include "logic/session.h"
 #include "platform/controls.h"
 #include "platform/database.h"
 #include "platform/fonts.h"

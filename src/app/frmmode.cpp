@@ -1,8 +1,8 @@
 #include "app/frmmode.h"
 
-#include "logic/session.h"
 #include "app/helpmenu.h"
 #include "app/startup.h"
+#include "logic/session.h"
 #include "platform/controls.h"
 #include "platform/database.h"
 #include "platform/fonts.h"

@@ -2,14 +2,14 @@
 
 #include "app/frmcustomizeques.h"
 #include "app/frmmode.h"
-#include "logic/session.h"
 #include "app/helpmenu.h"
 #include "app/startup.h"
+#include "logic/session.h"
 #include "platform/controls.h"
 #include "platform/database.h"
-#include "platform/navigation.h"
 #include "platform/fonts.h"
 #include "platform/msgbox.h"
+#include "platform/navigation.h"
 
 #include <QCheckBox>
 #include <QFrame>

@@ -2,17 +2,17 @@
 // handlers of its buttons, links and menu items.
 #include "exam/frmexam.h"
 
-#include "logic/session.h"
-#include "platform/backcolor.h"
 #include "exam/frmexhibit.h"
 #include "exam/frmflashcard.h"
+#include "logic/session.h"
+#include "platform/backcolor.h"
 #include "platform/controls.h"
+#include "platform/fonts.h"
 #include "platform/navigation.h"
 #include "platform/programfolder.h"
 #include "platform/resizeform.h"
-#include "platform/windowmenus.h"
-#include "platform/fonts.h"
 #include "platform/units.h"
+#include "platform/windowmenus.h"
 
 #include <QCheckBox>
 #include <QEvent>

@@ -1,8 +1,8 @@
 // The exam window as a candidate works through the questions: display, answering,
 // Next and Previous, storage and judging, bookmarks and the filtered reviews.
 #include "logic/draw.h"
-#include "support/examfixture.h"
 #include "platform/msgbox.h"
+#include "support/examfixture.h"
 
 #include <QGroupBox>
 #include <QPushButton>

@@ -5,8 +5,8 @@
 #include "app/frmlogin.h"
 #include "exam/frmexhibit.h"
 #include "exam/frmflashcard.h"
-#include "support/examfixture.h"
 #include "platform/msgbox.h"
+#include "support/examfixture.h"
 
 #include <QDir>
 #include <QFile>

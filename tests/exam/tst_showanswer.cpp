@@ -1,10 +1,10 @@
 // Show Answer and Reset in the exam window: the key shown in the question's own
 // controls and taken away again, the button's colour as the state, what a move
 // stores afterwards, and Reset with both answers.
-#include "support/examfixture.h"
-#include "questiontypes/treenodes.h"
-#include "platform/twipgeometry.h"
 #include "platform/msgbox.h"
+#include "platform/twipgeometry.h"
+#include "questiontypes/treenodes.h"
+#include "support/examfixture.h"
 
 #include <QGroupBox>
 #include <QLineEdit>

@@ -1,9 +1,9 @@
 // Text size of the single- and multiple-choice panel: steps by menu and shortcut,
 // the limits, the stored size carried to later questions and exams, and what an
 // odd or missing stored size gives.
-#include "support/examfixture.h"
-#include "platform/twipgeometry.h"
 #include "platform/msgbox.h"
+#include "platform/twipgeometry.h"
+#include "support/examfixture.h"
 
 #include <QAction>
 #include <QTest>

@@ -1,8 +1,8 @@
 #include "support/testdb.h"
 
-#include "logic/session.h"
-#include "app/startup.h"
 #include "app/navigationwiring.h"
+#include "app/startup.h"
+#include "logic/session.h"
 #include "platform/database.h"
 #include "platform/fonts.h"
 #include "platform/form.h"
