@@ -1,5 +1,6 @@
 // The small layers under the windows: database wrapper, units and rounding,
 // settings store, window registry and message boxes.
+#include "platform/clockfollowers.h"
 #include "platform/controlarray.h"
 #include "platform/database.h"
 #include "platform/datasource.h"
@@ -36,6 +37,26 @@ class TestPlatform : public QObject {
     Q_OBJECT
 private slots:
     void initTestCase() { initApplication(); }
+
+    void clockFollowersTakeTheTimeAndCloseOnce()
+    {
+        QStringList log;
+        auto first = std::make_unique<QWidget>();
+        auto second = std::make_unique<QWidget>();
+        auto gone = std::make_unique<QWidget>();
+        clockfollowers::follow(first.get(), [&log](const QString &t) { log << QStringLiteral("first ") + t; },
+                               [&log] { log << QStringLiteral("close first"); });
+        clockfollowers::follow(gone.get(), {}, [&log] { log << QStringLiteral("close gone"); });
+        clockfollowers::follow(second.get(), {}, [&log] { log << QStringLiteral("close second"); });
+        gone.reset();   // a destroyed window follows no more
+        QCOMPARE(clockfollowers::count(), 2);
+        clockfollowers::tick(QStringLiteral("00:00:01"));
+        clockfollowers::closeAllAtTimeUp();
+        clockfollowers::closeAllAtTimeUp();   // nothing is closed twice
+        QCOMPARE(log, (QStringList{QStringLiteral("first 00:00:01"), QStringLiteral("close second"),
+                                   QStringLiteral("close first")}));
+        QCOMPARE(clockfollowers::count(), 0);
+    }
 
     // The test helpers never pass silently over what is not there.
     void helpersFailOnWhatIsMissing()
