@@ -8,8 +8,8 @@
 #include "logic/session.h"
 #include "platform/controls.h"
 #include "platform/database.h"
-#include "platform/navigation.h"
 #include "platform/msgbox.h"
+#include "platform/navigation.h"
 
 #include <QAction>
 #include <QDate>

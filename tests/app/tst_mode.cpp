@@ -3,8 +3,8 @@
 #include "app/frmlogin.h"
 #include "app/frmmode.h"
 #include "app/frmsettings.h"
-#include "logic/session.h"
 #include "exam/frmexam.h"
+#include "logic/session.h"
 #include "platform/msgbox.h"
 #include "platform/random.h"
 #include "platform/units.h"
@@ -72,11 +72,11 @@ private slots:
         QTest::addColumn<int>("bankSize");
         QTest::addColumn<QStringList>("captions");
         const QString final = QStringLiteral("Final Exam");
-        QTest::newRow("empty bank") << 0 << QStringList{"Exam1", final};
-        QTest::newRow("89 questions") << 89 << QStringList{"Exam1", final};
-        QTest::newRow("90 questions") << 90 << QStringList{"Exam1", final};
-        QTest::newRow("180 questions") << 180 << QStringList{"Exam1", "Exam2", final};
-        QTest::newRow("450 questions") << 450 << QStringList{"Exam1", "Exam2", "Exam3", "Exam4", "Exam5", final};
+        QTest::newRow("empty bank") << 0 << QStringList{QStringLiteral("Exam1"), final};
+        QTest::newRow("89 questions") << 89 << QStringList{QStringLiteral("Exam1"), final};
+        QTest::newRow("90 questions") << 90 << QStringList{QStringLiteral("Exam1"), final};
+        QTest::newRow("180 questions") << 180 << QStringList{QStringLiteral("Exam1"), QStringLiteral("Exam2"), final};
+        QTest::newRow("450 questions") << 450 << QStringList{QStringLiteral("Exam1"), QStringLiteral("Exam2"), QStringLiteral("Exam3"), QStringLiteral("Exam4"), QStringLiteral("Exam5"), final};
     }
     void offersPracticeExamsForTheBank()
     {
@@ -231,6 +231,7 @@ private slots:
         QVERIFY(!forms::isLoaded<frmMode>());
 
         // The same seed draws the same exam.
+        MsgBox::queueAnswer(MsgBox::Yes);   // end the first exam
         forms::unload<frmExam>();
         mode = logIn();
         rnd::seed(2024);

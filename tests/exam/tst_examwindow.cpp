@@ -5,8 +5,8 @@
 #include "app/frmlogin.h"
 #include "exam/frmexhibit.h"
 #include "exam/frmflashcard.h"
-#include "support/examfixture.h"
 #include "platform/msgbox.h"
+#include "support/examfixture.h"
 
 #include <QDir>
 #include <QFile>
@@ -147,13 +147,13 @@ private slots:
         TestDb bank;
         drawExam(bank, bank.addQuestions(1));
         frmExam *exam = openExam(1, false, 0);
-        QCOMPARE(texts(MsgBox::shown()), QStringList{"TIME UP"});
+        QCOMPARE(texts(MsgBox::shown()), QStringList{QStringLiteral("TIME UP")});
         QCOMPARE(MsgBox::last().title, QStringLiteral("Exam Time"));
         QCOMPARE(MsgBox::last().style, int(MsgBox::Information));
         QVERIFY(!exam->isVisible());
         QVERIFY(loginShown());
         QTRY_VERIFY(!forms::exists<frmExam>());
-        QCOMPARE(texts(MsgBox::shown()), QStringList{"TIME UP"});   // closing asks nothing
+        QCOMPARE(texts(MsgBox::shown()), QStringList{QStringLiteral("TIME UP")});   // closing asks nothing
     }
 
     void modeDecidesTheControls_data()
@@ -359,9 +359,9 @@ private slots:
     {
         TestDb bank;
         const int m = bank.addQuestion(QStringLiteral("Two of four"), QStringLiteral("M"), 1,
-                                       {{"A", true}, {"B", false}, {"C", true}, {"D", false}}, QStringLiteral("Because & so"));
+                                       {{QStringLiteral("A"), true}, {QStringLiteral("B"), false}, {QStringLiteral("C"), true}, {QStringLiteral("D"), false}}, QStringLiteral("Because & so"));
         const int s = bank.addQuestion(QStringLiteral("One of three"), QStringLiteral("S"), 2,
-                                       {{"X", false}, {"Y", true}, {"Z", false}});
+                                       {{QStringLiteral("X"), false}, {QStringLiteral("Y"), true}, {QStringLiteral("Z"), false}});
         drawExam(bank, {m, s});
         const QList<int> mAnswers = bank.ints(QStringLiteral("SELECT \"Index\" FROM Answers WHERE QId = ? ORDER BY \"Index\""), {m});
         const QList<int> sAnswers = bank.ints(QStringLiteral("SELECT \"Index\" FROM Answers WHERE QId = ? ORDER BY \"Index\""), {s});
