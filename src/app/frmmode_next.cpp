@@ -9,6 +9,7 @@
 #include "platform/controls.h"
 #include "platform/database.h"
 #include "platform/msgbox.h"
+#include "platform/navigation.h"
 
 #include <QAction>
 #include <QDate>
@@ -92,7 +93,8 @@ void frmMode::cmdNext_Click()
         examWindow->showForm();
         unload();
     } else if (optResults->isChecked()) {
-        // The saved-results list is not part of the program yet: this choice opens nothing.
+        nav::go(nav::routes().toSavedResults);
+        fraMode->setEnabled(false);
     } else if (optConfig->isChecked()) {
         forms::get<frmAdminConfig>()->showForm();
     } else {
@@ -100,7 +102,7 @@ void frmMode::cmdNext_Click()
         return;
     }
     rs.close();
-    gvarStartDate = QDate::currentDate().toString(QStringLiteral("MM-dd-yyyy"));
+    gvarStartDate = QDate::currentDate();
     gvarStartTime = QTime::currentTime();
 }
 
@@ -132,6 +134,9 @@ bool frmMode::formQueryUnload(UnloadMode mode)
     if (mode != UnloadMode::UserClose)
         return true;
     forms::unload<frmExam>();
+    for (const char *name : {"frmGrade", "frmResBrief"})
+        if (Form *window = forms::find(name))
+            window->unload();
     forms::get<frmLogin>()->showForm();
     return true;
 }

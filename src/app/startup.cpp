@@ -1,6 +1,11 @@
 #include "app/startup.h"
 
 #include "app/frmlogin.h"
+#include "app/frmmode.h"
+#include "app/helpmenu.h"
+#include "app/resizeform.h"
+#include "grading/routes.h"
+#include "platform/navigation.h"
 #include "platform/database.h"
 #include "platform/datasource.h"
 #include "platform/launcher.h"
@@ -51,6 +56,21 @@ void endProgram(int status)
     std::_Exit(status);
 }
 
+void wireGrading()
+{
+    grading::Services &s = grading::services();
+    s.programFolder = [] { return programFolder(); };
+    s.addHelpMenu = [](QMenuBar *bar, const char *name) { addHelpMenu(bar, name); };
+    s.exitProgram = [] { ExitProgram(); };
+    s.resizeForm = [](QWidget *w) { ResizeForm(w); };
+    grading::wireRoutes();
+    nav::Routes &r = nav::routes();
+    if (!r.toLogin)
+        r.toLogin = [] { forms::get<frmLogin>()->showForm(); };
+    if (!r.toMode)
+        r.toMode = [] { forms::get<frmMode>()->showForm(); };
+}
+
 void installFatalDatabaseHandler()
 {
     db::setFailureHandler([](const QString &message) {
@@ -97,6 +117,7 @@ int Main(const QString &programFolder)
         return 1;
     }
 
+    app::wireGrading();
     forms::get<frmLogin>()->showForm();
     return 0;
 }

@@ -23,6 +23,10 @@ void setExitHandler(ExitHandler handler);
 // Ends the program with `status` through the exit handler.
 void endProgram(int status);
 
+// Wires the grade report, review list and saved-results windows into the
+// program: their routes, and the program services they use.
+void wireGrading();
+
 // A database failure after start-up: one message naming it, then the program ends.
 void installFatalDatabaseHandler();
 

@@ -135,6 +135,7 @@ public:
     void rev_incorrectques();
     void disbletestletctl();
     void disblesimletctl();
+    void ClearQuesControls(const QString &t);
 
     // --- Event handlers ---------------------------------------------------
     void tmrExamTime_Timer();
@@ -200,7 +201,6 @@ private:
     void ResetQuesScroll();
     void ResetScrollBars();
     void SetPanelScrollBarsToZero();
-    void ClearQuesControls(const QString &t);
     bool StartReview(const QString &countSql, const QString &startSql, const QString &emptyMessage,
                      qint16 &flag, int &firstIndex, int &firstQid);
     QString FilterCondition() const;

@@ -9,7 +9,9 @@
 #include "exam/frmexhibit.h"
 #include "exam/frmflashcard.h"
 #include "platform/database.h"
+#include "platform/clockfollowers.h"
 #include "platform/msgbox.h"
+#include "platform/navigation.h"
 
 #include <QApplication>
 #include <QCheckBox>
@@ -204,6 +206,7 @@ void frmExam::tmrExamTime_Timer()
         if (forms::exists<frmExhibit>())
             forms::get<frmExhibit>()->lblTime->setText(text);
     } else if (mblnReviewOpen) {
+        clockfollowers::tick(text);
     } else if (mblnFlashOpen) {
         if (forms::exists<frmFlashCard>())
             forms::get<frmFlashCard>()->lblTime->setText(text);
@@ -235,6 +238,7 @@ void frmExam::TimeUp()
             forms::get<frmFlashCard>()->cmdClose_Click();
     } else if (mblnReviewOpen) {
         mblnReviewOpen = kFalse;
+        clockfollowers::closeAllAtTimeUp();   // the review list ends the exam, without asking
     } else {
         cmdnext->setEnabled(false);
         cmdPrev->setEnabled(false);
@@ -322,14 +326,7 @@ bool frmExam::EndExam(UnloadMode mode)
 
 void frmExam::ShowGradeReport()
 {
-    // ==== Hand-over to the grade report =====================================
-    // Here the grade window takes the window state in gstrWinState (which loads
-    // it and grades the answers stored above), the review list is closed when the
-    // end came from code, "Review Incorrect questions" is disabled after a
-    // time-out (mblnTimeUp), and the grade window is shown.
-    // Until the grade report exists, the candidate returns to the login window.
-    forms::get<frmLogin>()->showForm();
-    // ========================================================================
+    nav::go(nav::routes().toGradeReport, bool(mblnTimeUp));
 }
 
 void frmExam::ClearRevFilters()

@@ -6,6 +6,7 @@
 #include "platform/backcolor.h"
 #include "platform/database.h"
 #include "platform/msgbox.h"
+#include "platform/navigation.h"
 #include "platform/units.h"
 
 #include <QCheckBox>
@@ -168,9 +169,10 @@ void frmExam::cmdReview_Click()
     gblnRevUnans = kFalse;
     gblnRevBookmark = kFalse;
     gblnRevIncorrect = kFalse;
-    // The review list of all questions opens here, modal, once it exists; while it
-    // is open it may start one of the filtered reviews below.
-    mblnReviewOpen = kFalse;
+    QPointer<frmExam> self(this);
+    nav::go(nav::routes().openReviewList);   // modal; may start a filtered review or end the exam
+    if (self)
+        mblnReviewOpen = kFalse;
 }
 
 bool frmExam::StartReview(const QString &countSql, const QString &startSql, const QString &emptyMessage, qint16 &flag,
@@ -199,12 +201,6 @@ void frmExam::rev_bookmarkques()
         return;
     mintCurQuesInd = qint16(index);
     mintRevPos = 1;
-    // The question still on screen is the one the review list was opened from: its
-    // box's handler bookmarks it when it has no bookmark yet.
-    if (gblnExamMode)
-        BookMark->setChecked(true);
-    else
-        chkBookMark->setChecked(true);
     ClearQuesControls(strQuestType);
     DispQuestNOpts(qint16(qid));
 }

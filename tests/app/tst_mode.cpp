@@ -222,7 +222,7 @@ private slots:
         QCOMPARE(gintNoOfQues, qint16(90));
         QCOMPARE(gintScoreBase, qint16(90));
         QCOMPARE(gstrExamTitle, QStringLiteral("Quillmarsh Practice Tests"));
-        QCOMPARE(gvarStartDate.toString(), QDate::currentDate().toString(QStringLiteral("MM-dd-yyyy")));
+        QCOMPARE(gvarStartDate.toDate(), QDate::currentDate());
         QVERIFY(gvarStartTime.isValid());
         QVERIFY(forms::isLoaded<frmExam>());
         frmExam *exam = forms::get<frmExam>();
@@ -312,7 +312,7 @@ private slots:
         QCOMPARE(gstrExamTitle, QStringLiteral("Quillmarsh Practice Tests"));
         QCOMPARE(gintNoOfQues, qint16(90));
         QCOMPARE(gblnExamMode, kFalse);
-        QCOMPARE(gvarStartDate.toString(), QDate::currentDate().toString(QStringLiteral("MM-dd-yyyy")));
+        QCOMPARE(gvarStartDate.toDate(), QDate::currentDate());
     }
 
     void nextWithoutAModeAsksForOne()
@@ -335,15 +335,16 @@ private slots:
         TestDb bank;
         bank.addQuestions(100);
         frmMode *mode = logIn();
-        clickIndicator(mode->optResults);
-        click(mode, "cmdNext");
-        QVERIFY(mode->isVisible() && mode->fraMode->isEnabled());
         clickIndicator(mode->optConfig);
         QVERIFY(mode->optConfig->isChecked());
         click(mode, "cmdNext");
         QVERIFY(forms::isLoaded<frmAdminConfig>());
         QVERIFY(forms::get<frmAdminConfig>()->isVisible());
         QVERIFY(mode->isVisible() && mode->isEnabled());
+        // The saved results keep the window too, with its options out of use.
+        clickIndicator(mode->optResults);
+        click(mode, "cmdNext");
+        QVERIFY(mode->isVisible() && !mode->fraMode->isEnabled());
     }
 
     void backAndCloseReturnToTheLogin_data()

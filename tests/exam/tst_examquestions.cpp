@@ -450,7 +450,7 @@ private slots:
         QCOMPARE(counter(exam), QStringLiteral("2 of 2"));
     }
 
-    void bookmarkReviewBookmarksTheQuestionOnScreen()
+    void bookmarkReviewBookmarksNothingNew()
     {
         TestDb bank;
         const QList<int> ids = bank.addQuestions(3);
@@ -460,7 +460,7 @@ private slots:
         click(exam, "cmdReview");
         startFilter(exam, QStringLiteral("bookmark"));
         QCOMPARE(shownQId(exam).toInt(), ids[2]);
-        QCOMPARE(bank.ints(QStringLiteral("SELECT QId FROM BookMark")), QList<int>{ids[0]});
+        QCOMPARE(bank.count(QStringLiteral("BookMark")), 0);   // the question it left was not bookmarked
     }
 
     void reviewButtonStoresTheAnswer()

@@ -2,6 +2,7 @@
 // pausing, ending the exam, the close box and the read-only result views.
 #include "app/frmfeedback.h"
 #include "app/frmlogin.h"
+#include "app/startup.h"
 #include "exam/frmexhibit.h"
 #include "exam/frmflashcard.h"
 #include "examfixture.h"
@@ -33,6 +34,7 @@ void tick(frmExam *exam, int times)
 }
 
 bool loginShown() { return forms::isLoaded<frmLogin>() && forms::get<frmLogin>()->isVisible(); }
+bool gradeShown() { return forms::find("frmGrade") && forms::find("frmGrade")->isVisible(); }
 
 const QString kTimeOut = QStringLiteral("Sorry! You have exceeded the given time. The exam will end now");
 const QString kEndQuestion = QStringLiteral("Do you want to end the exam");
@@ -42,7 +44,11 @@ const QString kEndQuestion = QStringLiteral("Do you want to end the exam");
 class TestExamWindow : public QObject {
     Q_OBJECT
 private slots:
-    void initTestCase() { initApplication(); }
+    void initTestCase()
+    {
+        initApplication();
+        app::wireGrading();
+    }
 
     void newExamStartsFromCleanAnswerTables()
     {
@@ -245,12 +251,12 @@ private slots:
         QVERIFY(forms::isLoaded<frmExam>() && exam->isVisible());
         QVERIFY(exam->tmrExamTime->isActive());
         QCOMPARE(bank.count(QStringLiteral("AnsSelected")), 0);
-        QVERIFY(!loginShown());
+        QVERIFY(!loginShown() && !gradeShown());
 
         MsgBox::queueAnswer(MsgBox::Yes);
         click(exam, "cmdEndExam");
         QVERIFY(!forms::exists<frmExam>());
-        QVERIFY(loginShown());
+        QVERIFY(gradeShown());
         const int third = bank.ints(QStringLiteral("SELECT \"Index\" FROM Answers WHERE QId = ? ORDER BY \"Index\""),
                                     {ids[0]})[2];
         QCOMPARE(bank.ints(QStringLiteral("SELECT Answer FROM AnsSelected WHERE QId = ?"), {ids[0]}), QList<int>{third});
@@ -276,7 +282,7 @@ private slots:
         QCOMPARE(bank.count(QStringLiteral("AnsSelected")), 1);
         QCOMPARE(bank.ints(QStringLiteral("SELECT Incorrect FROM QuestIds ORDER BY \"Index\"")), (QList<int>{0, 0}));
         QCOMPARE(texts(MsgBox::shown()), (QStringList{kEndQuestion, kEndQuestion}));
-        QVERIFY(loginShown());
+        QVERIFY(gradeShown());
     }
 
     void timeOutClosesWhatIsOpenAndEndsOnce_data()
@@ -333,7 +339,7 @@ private slots:
         QCOMPARE(MsgBox::last().style, int(MsgBox::Information));
         QVERIFY(!forms::exists<frmExam>());
         QVERIFY(!forms::isLoaded<frmExhibit>() && !forms::isLoaded<frmFlashCard>() && !forms::isLoaded<frmfeedback>());
-        QVERIFY(loginShown());
+        QVERIFY(gradeShown());
         // The answer and bookmark on screen were stored, and judged: both key answers ticked.
         QCOMPARE(bank.count(QStringLiteral("AnsSelected"), QStringLiteral("QId = %1").arg(ids[0])), 2);
         QCOMPARE(bank.ints(QStringLiteral("SELECT Incorrect FROM QuestIds WHERE QId = ?"), {ids[0]}), QList<int>{0});

@@ -1,0 +1,86 @@
+#include "grading/routes.h"
+
+#include "exam/frmexam.h"
+#include "grading/frmgrade.h"
+#include "grading/frmresbrief.h"
+#include "grading/frmreview.h"
+#include "logic/session.h"
+#include "platform/navigation.h"
+
+#include <QDir>
+#include <QPointer>
+#include <QPushButton>
+
+namespace grading {
+
+Services &services()
+{
+    static Services s;
+    return s;
+}
+
+QString programFolder()
+{
+    return services().programFolder ? services().programFolder() : QDir::currentPath();
+}
+
+namespace {
+
+Qt::WindowStates stateFromText(const QString &text)
+{
+    if (text == QLatin1String("2"))
+        return Qt::WindowMaximized;
+    if (text == QLatin1String("1"))
+        return Qt::WindowMinimized;
+    return Qt::WindowNoState;
+}
+
+void toGradeReport(bool timedOut)
+{
+    frmGrade *grade = forms::get<frmGrade>();
+    grade->setWindowState(stateFromText(logic::session().gstrWinState));
+    grade->load();   // scores the exam as it is stored now
+    if (timedOut)
+        grade->cmdrevincor->setEnabled(false);
+    grade->showForm();
+}
+
+void openReviewList() { forms::get<frmReview>()->showModal(); }
+
+void toSavedResults() { forms::get<frmResBrief>()->showForm(); }
+
+// The exam window read-only: the incorrect questions from the grade report (not
+// modal), or a saved result's answers (modal over the grade window). Closing it
+// brings the grade window back in the state the exam window had.
+void toResultView()
+{
+    QPointer<frmGrade> grade = forms::get<frmGrade>();
+    frmExam *exam = forms::get<frmExam>();
+    exam->setWindowState(grade->windowState());
+    QObject::connect(exam, &Form::formUnloaded, grade, [grade] {
+        if (grade && grade->isLoaded()) {
+            grade->setWindowState(stateFromText(logic::session().gstrWinState));
+            grade->showForm();
+        }
+    });
+    exam->load();
+    if (logic::session().gblnRevGradeIncorrect) {
+        exam->rev_incorrectques();
+        exam->showForm();
+    } else {
+        exam->showModal();
+    }
+}
+
+} // namespace
+
+void wireRoutes()
+{
+    nav::Routes &r = nav::routes();
+    r.toGradeReport = toGradeReport;
+    r.openReviewList = openReviewList;
+    r.toSavedResults = toSavedResults;
+    r.toResultView = toResultView;
+}
+
+} // namespace grading
