@@ -5,6 +5,7 @@
 #include "app/helpmenu.h"
 #include "app/resizeform.h"
 #include "grading/routes.h"
+#include "logic/typelogic.h"
 #include "platform/navigation.h"
 #include "platform/database.h"
 #include "platform/datasource.h"
@@ -58,6 +59,7 @@ void endProgram(int status)
 
 void wireGrading()
 {
+    logic::registerBuiltInTypeLogic();
     grading::Services &s = grading::services();
     s.programFolder = [] { return programFolder(); };
     s.addHelpMenu = [](QMenuBar *bar, const char *name) { addHelpMenu(bar, name); };
