@@ -306,6 +306,8 @@ private slots:
         const QString score = grade->lblScoreObt->text();
         const QStringList grid = gridRows(grade->msgReview);
         QCOMPARE(grade->lblResultDsip->text(), QStringLiteral("FAIL"));
+        const QStringList answers = bank.texts(QStringLiteral("SELECT QId || ':' || Answer FROM AnsSelected ORDER BY QId, Answer"));
+        QCOMPARE(answers.size(), 2);
         MsgBox::clear();
         click(grade, "cmdSave");
         click(grade, "cmdSave");
@@ -336,6 +338,7 @@ private slots:
         QCOMPARE(grade->lblResultDsip->text(), QStringLiteral("Fail"));
         QCOMPARE(backcolor::get(grade->rtfPass, 0), quint32(0xFF));
         QCOMPARE(grade->cmdSave->text(), QStringLiteral("&Review Questions"));
+        QCOMPARE(bank.texts(QStringLiteral("SELECT QId || ':' || Answer FROM AnsSelected ORDER BY QId, Answer")), answers);
 
         // Review Questions: the stored answers, read-only; the tables stay as they are.
         const QStringList before = examTables();
@@ -351,8 +354,9 @@ private slots:
             click(view, "cmdEndExam");
         });
         click(grade, "cmdSave");
+        // The view marks each question's key.
         QCOMPARE(firstShown, QList<int>{2});
-        QCOMPARE(secondShown, QList<int>{1});
+        QCOMPARE(secondShown, (QList<int>{1, 3}));
         QCOMPARE(examTables(), before);
         QVERIFY(shownGrade());
         click(grade, "cmdClose");
