@@ -1,6 +1,5 @@
 #include "grading/frmgrade.h"
 
-#include "exam/frmexam.h"
 #include "grading/routes.h"
 #include "logic/savedresults.h"
 #include "logic/session.h"
@@ -390,7 +389,7 @@ bool frmGrade::formQueryUnload(UnloadMode)
 {
     logic::Session &s = session();
     s.gblnExamMode = kFalse;
-    forms::unload<frmExam>();
+    grading::unloadExamWindow();
     if (s.gblnSavedRes != kFalse)
         nav::go(nav::routes().toSavedResults);
     else

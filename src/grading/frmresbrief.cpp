@@ -1,6 +1,5 @@
 #include "grading/frmresbrief.h"
 
-#include "grading/frmgrade.h"
 #include "grading/routes.h"
 #include "logic/resultsfile.h"
 #include "logic/savedresults.h"
@@ -157,14 +156,7 @@ void frmResBrief::msgResults_DblClick()
     s.gvarStartDate = r.exDate;
     s.gvarStartTime = r.exTime;
 
-    forms::unload<frmGrade>();   // a grade window of an earlier exam would not score again
-    frmGrade *grade = forms::get<frmGrade>();
-    grade->mintMaxScore = r.maxScore;
-    grade->mintPassScore = r.passScore;
-    grade->mintScoreObt = r.score;
-    grade->mintPerObt = r.percentage;
-    grade->showStoredResult(r.result);   // loads the window on the restored tables
-    grade->showForm();
+    grading::showSavedResult(r.maxScore, r.passScore, r.score, r.percentage, r.result);
     hide();
 }
 

@@ -1,6 +1,5 @@
 #include "grading/frmreview.h"
 
-#include "exam/frmexam.h"
 #include "grading/routes.h"
 #include "logic/reviewmarks.h"
 #include "logic/session.h"
@@ -213,23 +212,15 @@ void frmReview::formUnload() { clockfollowers::unfollow(this); }
 
 void frmReview::cmbreview_Click()
 {
-    if (!forms::isLoaded<frmExam>())
-        return;
-    frmExam *exam = forms::get<frmExam>();
-    logic::Session &s = session();
     const QString choice = cmbreview->currentText();
-    if (choice == kBookmarkedOnly) {
-        s.gblnRevBookmark = kTrue;
-        exam->rev_bookmarkques();
-    } else if (choice == kUnansweredOnly) {
-        s.gblnRevUnans = kTrue;
-        exam->rev_unansques();
-    } else if (choice == kIncorrectOnly) {
-        s.gblnRevIncorrect = kTrue;
-        exam->rev_incorrectques();
-    } else {
+    if (choice == kBookmarkedOnly)
+        grading::startFilteredReview(grading::ReviewFilter::Bookmarked);
+    else if (choice == kUnansweredOnly)
+        grading::startFilteredReview(grading::ReviewFilter::Unanswered);
+    else if (choice == kIncorrectOnly)
+        grading::startFilteredReview(grading::ReviewFilter::Incorrect);
+    else
         return;
-    }
     // The list is built anew at every Review, so it goes now.
     unload();
 }
@@ -237,7 +228,7 @@ void frmReview::cmbreview_Click()
 void frmReview::msgReview_DblClick()
 {
     const int row = msgReview->currentRow();
-    if (row < 0 || !msgReview->item(row, 0) || !forms::isLoaded<frmExam>())
+    if (row < 0 || !msgReview->item(row, 0) || !grading::examLoaded())
         return;
     const int index = msgReview->item(row, 0)->text().toInt();
     // Everything is looked up before the question on screen is taken away, so a jump
@@ -252,21 +243,16 @@ void frmReview::msgReview_DblClick()
                      MsgBox::OkOnly);
         return;
     }
-    const qint32 qid = rs.intField(0);
-    frmExam *exam = forms::get<frmExam>();
-    exam->mintCurQuesInd = qint16(index);
-    exam->ClearQuesControls(exam->strQuestType);
-    exam->DispQuestNOpts(qid);   // also sets both bookmark boxes from their tables
+    grading::showExamQuestion(index, rs.intField(0));
     unload();
 }
 
 void frmReview::cmdGrade_Click()
 {
     QPointer<frmReview> self(this);
-    if (forms::isLoaded<frmExam>())
-        forms::get<frmExam>()->cmdEndExam_Click();
+    grading::endExam();
     // Ended: the list goes with the exam. Answered No: both go on as they were.
-    if (self && self->isLoaded() && !forms::isLoaded<frmExam>())
+    if (self && self->isLoaded() && !grading::examLoaded())
         self->unload();
 }
 

@@ -74,6 +74,60 @@ void toResultView()
 
 } // namespace
 
+bool examLoaded() { return forms::isLoaded<frmExam>(); }
+
+void endExam()
+{
+    if (examLoaded())
+        forms::get<frmExam>()->cmdEndExam_Click();
+}
+
+void startFilteredReview(ReviewFilter filter)
+{
+    if (!examLoaded())
+        return;
+    frmExam *exam = forms::get<frmExam>();
+    logic::Session &s = logic::session();
+    switch (filter) {
+    case ReviewFilter::Bookmarked:
+        s.gblnRevBookmark = logic::kTrue;
+        exam->rev_bookmarkques();
+        break;
+    case ReviewFilter::Unanswered:
+        s.gblnRevUnans = logic::kTrue;
+        exam->rev_unansques();
+        break;
+    case ReviewFilter::Incorrect:
+        s.gblnRevIncorrect = logic::kTrue;
+        exam->rev_incorrectques();
+        break;
+    }
+}
+
+void showExamQuestion(qint32 position, qint32 qid)
+{
+    if (!examLoaded())
+        return;
+    frmExam *exam = forms::get<frmExam>();
+    exam->mintCurQuesInd = qint16(position);
+    exam->ClearQuesControls(exam->strQuestType);
+    exam->DispQuestNOpts(qid);   // also sets both bookmark boxes from their tables
+}
+
+void unloadExamWindow() { forms::unload<frmExam>(); }
+
+void showSavedResult(qint16 maxScore, qint16 passScore, qint16 score, qint16 percentage, const QString &result)
+{
+    forms::unload<frmGrade>();   // a grade window still loaded would not score again
+    frmGrade *grade = forms::get<frmGrade>();
+    grade->mintMaxScore = maxScore;
+    grade->mintPassScore = passScore;
+    grade->mintScoreObt = score;
+    grade->mintPerObt = percentage;
+    grade->showStoredResult(result);   // loads the window on the restored tables
+    grade->showForm();
+}
+
 void wireRoutes()
 {
     nav::Routes &r = nav::routes();
