@@ -37,7 +37,9 @@ frmResBrief::frmResBrief()
     QWidget *c = client();
     const QFont big = fonts::make(QStringLiteral("Book Antiqua"), 11.25);
 
-    ui::label(c, "Label1", QStringLiteral("SAVED RESULTS"), 3720, 240)->setFont(fonts::make(QStringLiteral("Book Antiqua"), 14.25));
+    QLabel *Label1 = ui::label(c, "Label1", QStringLiteral("SAVED RESULTS"), 3720, 240);
+    Label1->setFont(fonts::make(QStringLiteral("Book Antiqua"), 14.25));
+    Label1->adjustSize();
     QGroupBox *Frame1 = ui::frame(c, "Frame1", QString(), 240, 720, 9615, 3855);
     msgResults = new QTableWidget(0, kColumns, Frame1);
     msgResults->setObjectName(QStringLiteral("msgResults"));
@@ -56,8 +58,9 @@ frmResBrief::frmResBrief()
         msgResults->setColumnWidth(col, twips::toPx(widths[col]));
     connect(msgResults, &QTableWidget::cellDoubleClicked, this, [this] { msgResults_DblClick(); });
 
-    ui::label(c, "lblNote", QStringLiteral("Note: Please double click on any saved results to view more details."), 240, 4680)
-        ->setFont(big);
+    QLabel *lblNote = ui::label(c, "lblNote", QStringLiteral("Note: Please double click on any saved results to view more details."), 240, 4680);
+    lblNote->setFont(big);
+    lblNote->adjustSize();
     cmdDelRes = ui::button(c, "cmdDelRes", QStringLiteral("&Delete"), 3720, 5280, 1455, 375);
     cmdBack = ui::button(c, "cmdBack", QStringLiteral("&Close"), 5640, 5280, 1455, 375);
     cmdDelRes->setFont(big);

@@ -88,13 +88,15 @@ frmReview::frmReview()
 
     ui::banner(c, "Picture1", 240, 120, 11415, 1095);
     QGroupBox *Frame2 = ui::frame(c, "Frame2", QString(), 240, 1200, 11415, 735);
-    ui::label(Frame2, "lblcandname", QStringLiteral(" Candidate Name :"), 120, 240)->setFont(big);
+    QLabel *lblcandname = ui::label(Frame2, "lblcandname", QStringLiteral(" Candidate Name :"), 120, 240);
     lblCandName1 = ui::label(Frame2, "lblCandName1", QString(), 2160, 240);
-    ui::label(Frame2, "lblExamName", QStringLiteral(" Exam Name :"), 5040, 240)->setFont(big);
+    QLabel *lblExamName = ui::label(Frame2, "lblExamName", QStringLiteral(" Exam Name :"), 5040, 240);
     lblExamName1 = ui::label(Frame2, "lblExamName1", QString(), 6600, 240);
     lblTime = ui::label(Frame2, "lblTime", QStringLiteral("Time"), 10440, 240);
-    for (QLabel *l : {lblCandName1, lblExamName1, lblTime})
+    for (QLabel *l : {lblcandname, lblCandName1, lblExamName, lblExamName1, lblTime}) {
         l->setFont(big);
+        l->adjustSize();
+    }
 
     QGroupBox *fraReview = ui::frame(c, "fraReview", QStringLiteral("Please Click On Questions to Review"), 240, 1920, 11415, 4935);
     fraReview->setFont(big);
@@ -125,7 +127,9 @@ frmReview::frmReview()
 
     QGroupBox *Frame5 = ui::frame(c, "Frame5", QString(), 240, 6960, 11415, 855);
     cmdClose = ui::button(Frame5, "cmdClose", QStringLiteral("&Close"), 960, 240, 1815, 375);
-    ui::label(Frame5, "lblreview", QStringLiteral("Review :"), 4560, 240)->setFont(big);
+    QLabel *lblreview = ui::label(Frame5, "lblreview", QStringLiteral("Review :"), 4560, 240);
+    lblreview->setFont(big);
+    lblreview->adjustSize();
     cmbreview = ui::comboBox(Frame5, "cmbreview", 5520, 240, 3135, 420, true);
     cmdGrade = ui::button(Frame5, "cmdGrade", QStringLiteral(" &End Exam"), 9240, 240, 1815, 375);
     for (QWidget *w : {static_cast<QWidget *>(cmdClose), static_cast<QWidget *>(cmbreview), static_cast<QWidget *>(cmdGrade)})
