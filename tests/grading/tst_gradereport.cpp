@@ -189,10 +189,16 @@ private slots:
         QTest::addColumn<bool>("accept");
         QTest::addColumn<int>("copies");
         QTest::addColumn<int>("pages");   // -1: no file written
-        QTest::newRow("Print") << QStringLiteral("cmdPrint") << true << 1 << 1;
-        QTest::newRow("Print cancelled") << QStringLiteral("cmdPrint") << false << 1 << -1;
-        QTest::newRow("Print Screen, two copies") << QStringLiteral("mnuPrintScreen") << true << 2 << 2;
-        QTest::newRow("Print Screen cancelled") << QStringLiteral("mnuPrintScreen") << false << 2 << -1;
+        QTest::addColumn<bool>("printerFails");
+        QTest::addColumn<QString>("message");
+        const QString none;
+        QTest::newRow("Print") << QStringLiteral("cmdPrint") << true << 1 << 1 << false << none;
+        QTest::newRow("Print cancelled") << QStringLiteral("cmdPrint") << false << 1 << -1 << false << none;
+        QTest::newRow("Print, printer fails") << QStringLiteral("cmdPrint") << true << 1 << -1 << true
+                                              << QStringLiteral("482-Printer errorPlease connect the Printer");
+        QTest::newRow("Print Screen, two copies") << QStringLiteral("mnuPrintScreen") << true << 2 << 2 << false << none;
+        QTest::newRow("Print Screen cancelled") << QStringLiteral("mnuPrintScreen") << false << 2 << -1 << false << none;
+        QTest::newRow("Print Screen, printer fails") << QStringLiteral("mnuPrintScreen") << true << 1 << -1 << true << none;
     }
     void printing()
     {
@@ -200,10 +206,12 @@ private slots:
         QFETCH(bool, accept);
         QFETCH(int, copies);
         QFETCH(int, pages);
+        QFETCH(bool, printerFails);
+        QFETCH(QString, message);
         TestDb bank;
         fourQuestions(bank);
         frmGrade *grade = gradeWithFigures(75, 750);
-        const QString pdf = bank.folder() + QStringLiteral("/grade.pdf");
+        const QString pdf = bank.folder() + (printerFails ? QStringLiteral("/no such folder/grade.pdf") : QStringLiteral("/grade.pdf"));
         printing::setPdfOutput(pdf);
         int asked = 0;
         printing::setDialogScript([&](QPrinter &printer) {
@@ -219,7 +227,8 @@ private slots:
         QCOMPARE(QFile::exists(pdf), pages > 0);
         if (pages > 0)
             QCOMPARE(pdfPages(pdf), pages);
-        QVERIFY(MsgBox::shown().isEmpty());
+        QCOMPARE(texts(MsgBox::shown()), message.isEmpty() ? QStringList() : QStringList{message});
+        QVERIFY(grade->isVisible());
     }
 
     void reviewOfIncorrectQuestionsStoresNothing()
@@ -260,6 +269,19 @@ private slots:
         QCOMPARE(texts(MsgBox::shown()), QStringList{QStringLiteral("Incorrect questions are not available")});
         QVERIFY(!forms::isLoaded<frmExam>());
         QCOMPARE(session().gblnRevGradeIncorrect, kFalse);
+    }
+
+    void theGradeWindowTakesTheExamWindowsState()
+    {
+        TestDb bank;
+        fourQuestions(bank);
+        frmExam *exam = startExam(4);
+        exam->setWindowState(Qt::WindowMaximized);
+        QTRY_COMPARE(session().gstrWinState, QStringLiteral("2"));
+        endExam(exam);
+        frmGrade *grade = shownGrade();
+        QVERIFY(grade);
+        QVERIFY(grade->windowState() & Qt::WindowMaximized);
     }
 
     void closeReturnsToTheLogin()

@@ -228,16 +228,25 @@ private slots:
         QCOMPARE(bank.texts(QStringLiteral("SELECT FileName FROM ResultsBrief")), QStringList{first});
     }
 
+    void listShowsOnlyTheUsersResultsAndAsksForARow_data()
+    {
+        QTest::addColumn<bool>("byMenu");
+        QTest::newRow("Open Previous Exam Reports") << false;
+        QTest::newRow("Manage Saved Results") << true;
+    }
     void listShowsOnlyTheUsersResultsAndAsksForARow()
     {
+        QFETCH(bool, byMenu);
         TestDb bank;
         bank.addUser(QStringLiteral("other"), QStringLiteral("Dana"));
         addSavedResult(bank, 1, QStringLiteral("other"), QStringLiteral("Dana"), QDate(2026, 12, 1), QTime(8, 0, 0), 99, QStringLiteral("Pass"));
         addSavedResult(bank, 2, kUser, QStringLiteral("Dana"), QDate(2026, 12, 9), QTime(9, 5, 3), 55, QStringLiteral("Fail"));
         frmMode *mode = logIn();
         QVERIFY(mode);
-        frmResBrief *list = openListFromMode(mode);
-        QVERIFY(list);
+        if (byMenu)
+            trigger(mode, "mnuSavRes");
+        frmResBrief *list = byMenu ? (forms::isLoaded<frmResBrief>() ? forms::get<frmResBrief>() : nullptr) : openListFromMode(mode);
+        QVERIFY(list && list->isVisible());
         QVERIFY(!mode->fraMode->isEnabled());
         QCOMPARE(session().gblnSavedRes, kTrue);
         QCOMPARE(list->msgResults->rowCount(), 9);
@@ -261,6 +270,20 @@ private slots:
         QCOMPARE(session().gblnSavedRes, kFalse);
         QVERIFY(mode->isVisible());
         QTRY_VERIFY(mode->fraMode->isEnabled());
+    }
+
+    void closingTheModeWindowClosesTheList()
+    {
+        TestDb bank;
+        addSavedResult(bank, 1, kUser, QStringLiteral("Dana"), QDate(2026, 12, 9), QTime(9, 5, 3), 55, QStringLiteral("Fail"));
+        frmMode *mode = logIn();
+        QVERIFY(mode);
+        QVERIFY(openListFromMode(mode));
+        mode->close();
+        QVERIFY(!forms::isLoaded<frmResBrief>());
+        QVERIFY(!forms::isLoaded<frmMode>());
+        QCOMPARE(session().gblnSavedRes, kFalse);
+        QVERIFY(forms::get<frmLogin>()->isVisible());
     }
 
     void aFileThatCannotBeReadKeepsTheList()
