@@ -3,6 +3,8 @@
 #include "gradingfixture.h"
 
 #include <QComboBox>
+#include <QMouseEvent>
+#include "platform/units.h"
 #include <QPushButton>
 #include <QTimer>
 #include <QTest>
@@ -251,6 +253,37 @@ private slots:
             QVERIFY(shownGrade()->cmdrevincor->isEnabled());
         else
             QVERIFY(exam->tmrExamTime->isActive());
+    }
+
+    void toolTipOverQuestionRowsOnly_data()
+    {
+        QTest::addColumn<int>("questions");
+        QTest::addColumn<int>("rightMargin");   // twips left free at the grid's right edge
+        QTest::newRow("nine questions") << 9 << 110;
+        QTest::newRow("ten questions") << 10 << 380;
+    }
+    void toolTipOverQuestionRowsOnly()
+    {
+        QFETCH(int, questions);
+        QFETCH(int, rightMargin);
+        TestDb bank;
+        drawExam(bank, bank.addQuestions(questions));
+        frmExam *exam = startExam(questions);
+        QStringList tips;
+        withReviewList(exam, [&](frmReview *list) {
+            QWidget *viewport = list->msgReview->viewport();
+            const int rowY = list->msgReview->rowViewportPosition(0) + 3;
+            const int edge = twips::toPx(twips::fromPx(list->msgReview->width()) - rightMargin) - viewport->x();
+            for (const QPoint &at : {QPoint(20, rowY), QPoint(edge - 2, rowY), QPoint(edge + 3, rowY)}) {
+                QMouseEvent move(QEvent::MouseMove, at, viewport->mapToGlobal(at), Qt::NoButton, Qt::NoButton, Qt::NoModifier);
+                QCoreApplication::sendEvent(viewport, &move);
+                tips << viewport->toolTip();
+            }
+            click(list, "cmdClose");
+        });
+        const QString tip = QStringLiteral("Please Double click to go to that question.");
+        // Over a row, up to the margin; beyond it (the scroll bar's place), none.
+        QCOMPARE(tips, (QStringList{tip, tip, QString()}));
     }
 
     void timeOutWithTheListOpenEndsTheExamOnce()
