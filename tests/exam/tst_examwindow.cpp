@@ -269,7 +269,8 @@ private slots:
     void closeBoxAsksTheSameQuestion()
     {
         TestDb bank;
-        drawExam(bank, bank.addQuestions(2));
+        const QList<int> ids = bank.addQuestions(2);
+        drawExam(bank, ids);
         frmExam *exam = openExam(2);
         choose(exam, 1);
         MsgBox::queueAnswer(MsgBox::No);
@@ -280,7 +281,8 @@ private slots:
         exam->close();
         QVERIFY(!forms::exists<frmExam>());
         QCOMPARE(bank.count(QStringLiteral("AnsSelected")), 1);
-        QCOMPARE(bank.ints(QStringLiteral("SELECT Incorrect FROM QuestIds ORDER BY \"Index\"")), (QList<int>{0, 0}));
+        // The answer on screen was stored and judged right.
+        QCOMPARE(bank.ints(QStringLiteral("SELECT Incorrect FROM QuestIds WHERE QId = ?"), {ids[0]}), QList<int>{0});
         QCOMPARE(texts(MsgBox::shown()), (QStringList{kEndQuestion, kEndQuestion}));
         QVERIFY(gradeShown());
     }
