@@ -100,8 +100,6 @@ int main(int argc, char **argv)
         qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);
     testing::initApplication();
-    app::wireGrading();
-    nav::routes().toLogin = [] { forms::get<frmLogin>()->showForm(); };
     testing::TestDb bank;
     buildExam(bank);
 

@@ -10,6 +10,9 @@
 #include "platform/msgbox.h"
 #include "platform/navigation.h"
 #include "platform/printing.h"
+#include "platform/programfolder.h"
+#include "platform/resizeform.h"
+#include "platform/windowmenus.h"
 #include "platform/units.h"
 
 #include <QGroupBox>
@@ -117,10 +120,7 @@ frmGrade::frmGrade()
     program->menuAction()->setEnabled(false);
     ui::separator(file, "mnuSep1");
     QAction *exit = ui::item(file, "mnuExit", QStringLiteral("&Exit"));
-    connect(exit, &QAction::triggered, this, [] {
-        if (grading::services().exitProgram)
-            grading::services().exitProgram();
-    });
+    connect(exit, &QAction::triggered, this, [] { ExitProgram(); });
     QMenu *options = ui::menu(bar, "mnuOptions", QStringLiteral("&Options"));
     ui::item(options, "mnuSavRes", QStringLiteral("&Manage Saved Results"))->setEnabled(false);
     QAction *user = ui::item(options, "mnuUser", QStringLiteral("User"));
@@ -134,8 +134,7 @@ frmGrade::frmGrade()
     textSize->menuAction()->setEnabled(false);
     mnuPrintScreen = ui::item(options, "mnuPrintScreen", QStringLiteral("&Print Screen"));
     connect(mnuPrintScreen, &QAction::triggered, this, &frmGrade::mnuPrintScreen_Click);
-    if (grading::services().addHelpMenu)
-        grading::services().addHelpMenu(bar, "mnuhelp");
+    addHelpMenu(bar, "mnuhelp");
 
     setFormSizeTwips(11880, 8055);
     QWidget *c = client();
@@ -370,7 +369,7 @@ void frmGrade::SaveResult()
     row.fileName = logic::resultName(s.gstrUserName, date, time);
 
     QString error;
-    switch (logic::saveResult(row, grading::programFolder(), &error)) {
+    switch (logic::saveResult(row, app::programFolder(), &error)) {
     case logic::SaveStatus::AlreadySaved:
         MsgBox::show(QStringLiteral("Result Already Saved"), MsgBox::Information, QStringLiteral("Results"));
         break;
@@ -399,8 +398,7 @@ bool frmGrade::formQueryUnload(UnloadMode)
 
 void frmGrade::formResize()
 {
-    if (grading::services().resizeForm)
-        grading::services().resizeForm(this);
+    ResizeForm(this);
     for (QLabel *l : {lblResultDsip, lblScoreObt, lblMaxScore, lblPassScore, lblExamName1})
         l->adjustSize();
     const Qt::WindowStates st = windowState();

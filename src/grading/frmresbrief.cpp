@@ -8,6 +8,7 @@
 #include "platform/fonts.h"
 #include "platform/msgbox.h"
 #include "platform/navigation.h"
+#include "platform/programfolder.h"
 #include "platform/units.h"
 
 #include <QGroupBox>
@@ -119,7 +120,7 @@ void frmResBrief::cmdDelRes_Click()
     if (row >= results.size())
         return;
     QString error;
-    if (!logic::deleteResult(results.at(row).fileName, grading::programFolder(), &error)) {
+    if (!logic::deleteResult(results.at(row).fileName, app::programFolder(), &error)) {
         MsgBox::show(error, MsgBox::Critical, kResultsTitle);
         return;
     }
@@ -138,7 +139,7 @@ void frmResBrief::msgResults_DblClick()
         return;
     }
     const logic::SavedResult &r = results.at(row);
-    const QString path = logic::resultFilePath(grading::programFolder(), r.fileName);
+    const QString path = logic::resultFilePath(app::programFolder(), r.fileName);
     QString error;
     if (path.isEmpty()) {
         MsgBox::show(QStringLiteral("The saved result \"%1\" has no valid file name.").arg(r.fileName), MsgBox::Critical,

@@ -8,6 +8,8 @@
 #include "platform/database.h"
 #include "platform/fonts.h"
 #include "platform/msgbox.h"
+#include "platform/programfolder.h"
+#include "platform/windowmenus.h"
 #include "platform/units.h"
 
 #include <QComboBox>
@@ -66,10 +68,7 @@ frmReview::frmReview()
     QMenu *file = ui::menu(bar, "mnuFile", QStringLiteral("&File"));
     ui::submenu(file, "mnuQuizmere", QStringLiteral("Q&uizmere"))->menuAction()->setEnabled(false);
     ui::separator(file, "mnuSep1");
-    connect(ui::item(file, "mnuExit", QStringLiteral("&Exit")), &QAction::triggered, this, [] {
-        if (grading::services().exitProgram)
-            grading::services().exitProgram();
-    });
+    connect(ui::item(file, "mnuExit", QStringLiteral("&Exit")), &QAction::triggered, this, [] { ExitProgram(); });
     QMenu *options = ui::menu(bar, "mnuOptions", QStringLiteral("&Options"));
     ui::item(options, "mnuSavRes", QStringLiteral("&Manage Saved Results"))->setEnabled(false);
     QAction *user = ui::item(options, "mnuUser", QStringLiteral("User"));
@@ -79,8 +78,7 @@ frmReview::frmReview()
     ui::item(options, "mnuAdmin", QStringLiteral("Admin"))->setEnabled(false);
     ui::item(options, "mnuTxtSize", QStringLiteral("Text Si&ze"))->setEnabled(false);
     ui::item(options, "mnuPrintScreen", QStringLiteral("&Print Screen"))->setEnabled(false);
-    if (grading::services().addHelpMenu)
-        grading::services().addHelpMenu(bar, "mnuhelp");
+    addHelpMenu(bar, "mnuhelp");
 
     setFixedFormSizeTwips(11865, 8115);
     QWidget *c = client();
@@ -190,7 +188,7 @@ void frmReview::AddQuestionRow(qint32 index, qint32 qid, const QString &text, co
     const logic::AnswerMark mark = logic::answerMark(type, qid);
     if (mark != logic::AnswerMark::None) {
         const QString name = mark == logic::AnswerMark::Answered ? QStringLiteral("correct.gif") : QStringLiteral("incorrect.gif");
-        const QString path = QDir(grading::programFolder()).filePath(name);
+        const QString path = QDir(app::programFolder()).filePath(name);
         const QPixmap pixmap(path);
         picture->setData(Qt::UserRole, name);
         if (pixmap.isNull())

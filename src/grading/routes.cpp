@@ -7,22 +7,10 @@
 #include "logic/session.h"
 #include "platform/navigation.h"
 
-#include <QDir>
 #include <QPointer>
 #include <QPushButton>
 
 namespace grading {
-
-Services &services()
-{
-    static Services s;
-    return s;
-}
-
-QString programFolder()
-{
-    return services().programFolder ? services().programFolder() : QDir::currentPath();
-}
 
 namespace {
 
@@ -109,7 +97,7 @@ void showExamQuestion(qint32 position, qint32 qid)
     if (!examLoaded())
         return;
     frmExam *exam = forms::get<frmExam>();
-    exam->mintCurQuesInd = qint16(position);
+    exam->mintCurQuesInd = position;
     exam->ClearQuesControls(exam->strQuestType);
     exam->DispQuestNOpts(qid);   // also sets both bookmark boxes from their tables
 }
@@ -135,6 +123,11 @@ void wireRoutes()
     r.openReviewList = openReviewList;
     r.toSavedResults = toSavedResults;
     r.toResultView = toResultView;
+    r.closeExamWindows = [] {
+        forms::unload<frmExam>();
+        forms::unload<frmGrade>();
+        forms::unload<frmResBrief>();
+    };
 }
 
 } // namespace grading

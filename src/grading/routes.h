@@ -1,26 +1,10 @@
 // The routes into the windows of the end of an exam and of the saved results, and
-// the few program services those windows take from the program's wiring.
+// what those windows ask of the exam window and of one another.
 #pragma once
 
 #include <QString>
-#include <functional>
-
-class QMenuBar;
-class QWidget;
 
 namespace grading {
-
-struct Services {
-    std::function<QString()> programFolder;                   // the folder of the running program
-    std::function<void(QMenuBar *, const char *)> addHelpMenu; // the shared Help menu
-    std::function<void()> exitProgram;                         // the program's exit rule
-    std::function<void(QWidget *)> resizeForm;                 // proportional resizing
-};
-
-// The services; the program (and tests) fill them before the windows open.
-Services &services();
-// The program folder, or the current folder when none was given.
-QString programFolder();
 
 // What the grading windows ask of the exam window and of one another; only this
 // wiring knows the other windows.
@@ -36,7 +20,8 @@ void unloadExamWindow();
 // The grade window of a saved result: its stored figures, then its stored word.
 void showSavedResult(qint16 maxScore, qint16 passScore, qint16 score, qint16 percentage, const QString &result);
 
-// Wires toGradeReport, openReviewList, toSavedResults and toResultView to these windows.
+// Wires toGradeReport, openReviewList, toSavedResults, toResultView and
+// closeExamWindows to these windows.
 void wireRoutes();
 
 } // namespace grading

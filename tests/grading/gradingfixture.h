@@ -37,8 +37,6 @@ inline logic::Session &session() { return logic::session(); }
 inline void initGrading()
 {
     testing::initApplication();
-    app::wireGrading();
-    nav::routes().toLogin = [] { forms::get<frmLogin>()->showForm(); };
 }
 
 // Gives the program folder the review list's two pictures.
