@@ -5,7 +5,7 @@
 #include "app/frmmode.h"
 #include "app/helpmenu.h"
 #include "exam/frmexam.h"
-#include "grading/routes.h"
+#include "grading/gradingnavigation.h"
 #include "logic/typelogic.h"
 #include "platform/navigation.h"
 #include "questiontypes/questionpanel.h"

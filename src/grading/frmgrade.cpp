@@ -1,6 +1,6 @@
 #include "grading/frmgrade.h"
 
-#include "grading/routes.h"
+#include "grading/gradingnavigation.h"
 #include "logic/savedresults.h"
 #include "logic/session.h"
 #include "platform/backcolor.h"

@@ -1,6 +1,6 @@
 #include "grading/frmresbrief.h"
 
-#include "grading/routes.h"
+#include "grading/gradingnavigation.h"
 #include "logic/resultsfile.h"
 #include "logic/savedresults.h"
 #include "logic/session.h"

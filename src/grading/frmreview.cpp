@@ -1,6 +1,6 @@
 #include "grading/frmreview.h"
 
-#include "grading/routes.h"
+#include "grading/gradingnavigation.h"
 #include "logic/reviewmarks.h"
 #include "logic/session.h"
 #include "platform/clockfollowers.h"

@@ -1,4 +1,4 @@
-#include "grading/routes.h"
+#include "grading/gradingnavigation.h"
 
 #include "exam/frmexam.h"
 #include "grading/frmgrade.h"

@@ -1,4 +1,4 @@
-// The routes into the windows of the end of an exam and of the saved results, and
+// The navigation into the windows of the end of an exam and of the saved results,
 // what those windows ask of the exam window and of one another.
 #pragma once
 
