@@ -1,5 +1,5 @@
 // The navigation into the windows of the end of an exam and of the saved results,
-// what those windows ask of the exam window and of one another.
+// and what those windows ask of the exam window and of one another.
 #pragma once
 
 #include <QString>
