@@ -85,6 +85,8 @@ Exam makeExam(TestDb &bank)
                               {{QStringLiteral("22"), true}, {QStringLiteral("80"), false}});
     e.ids << bank.addQuestion(QStringLiteral("An unknown kind"), QStringLiteral("XX"), 3, {{QStringLiteral("A"), true}});
     drawExam(bank, e.ids);
+    // A question the bank no longer holds gets no row.
+    bank.exec(QStringLiteral("INSERT INTO QuestIds (\"Index\", QId, DiffLvl) VALUES (5, 9999, 'B')"));
     copyPictures(bank);
     return e;
 }
@@ -150,10 +152,11 @@ private slots:
         if (!examMode)
             expectedCombo << QStringLiteral("Incorrect Questions only");
         QCOMPARE(combo, expectedCombo);
-        // Incorrect follows the judge of each type; the unknown type keeps its flag.
-        QCOMPARE(bank.ints(QStringLiteral("SELECT Incorrect FROM QuestIds ORDER BY \"Index\"")), (QList<int>{0, 1, 1, 1}));
+        // Incorrect follows the judge of each type; the unknown type, and the question
+        // the bank no longer holds, keep their flags.
+        QCOMPARE(bank.ints(QStringLiteral("SELECT Incorrect FROM QuestIds ORDER BY \"Index\"")), (QList<int>{0, 1, 1, 1, 0}));
         QCOMPARE(bank.ints(QStringLiteral("SELECT Bookmarked FROM QuestIds ORDER BY \"Index\"")),
-                 (QList<int>{0, examMode ? 0 : 1, examMode ? 1 : 0, 0}));
+                 (QList<int>{0, examMode ? 0 : 1, examMode ? 1 : 0, 0, 0}));
         QVERIFY(MsgBox::shown().isEmpty());
     }
 
