@@ -167,9 +167,9 @@ private slots:
         QCOMPARE(logicOf(QStringLiteral("F1")).judge(qid).right, right);
     }
 
-    // Any shown entry with text counts as an answer, not only the first box, so the
-    // review list agrees with the question's Attempted mark.
-    void fillAnsweredByAnyShownEntry()
+    // The review list's mark looks at the first shown box only: a later box filled in
+    // does not make the question answered.
+    void fillAnsweredByTheFirstShownBox()
     {
         TestDb bank;
         RichRows rows(bank);
@@ -179,6 +179,8 @@ private slots:
         bank.exec(QStringLiteral("UPDATE FillNBlankType2 SET AnsSel = 'x' WHERE QId = ? AND AnsSrNo = 3"), {qid});   // hidden row
         QVERIFY(!logicOf(QStringLiteral("F2")).answered(qid));
         bank.exec(QStringLiteral("UPDATE FillNBlankType2 SET AnsSel = 'b' WHERE QId = ? AND AnsSrNo = 2"), {qid});
+        QVERIFY(!logicOf(QStringLiteral("F2")).answered(qid));
+        bank.exec(QStringLiteral("UPDATE FillNBlankType2 SET AnsSel = 'a' WHERE QId = ? AND AnsSrNo = 1"), {qid});
         QVERIFY(logicOf(QStringLiteral("F2")).answered(qid));
     }
 

@@ -39,13 +39,15 @@ public:
     }
 
     // Answered as soon as one shown entry holds text.
+    // The review list counts the entry of the first visible box only: a question
+    // whose first box is empty shows as unanswered.
     bool answered(qint32 qid) const override
     {
-        return db::scalar(QStringLiteral("SELECT count(*) FROM %1 WHERE QId = ? AND %2 = 1 AND AnsSel IS NOT NULL "
-                                         "AND AnsSel <> ''")
-                              .arg(m_table, m_visible),
-                          {qid})
-                   .toInt() > 0;
+        return !db::scalar(QStringLiteral("SELECT AnsSel FROM %1 WHERE QId = ? AND %2 = 1 ORDER BY AnsSrNo, rowid LIMIT 1")
+                               .arg(m_table, m_visible),
+                           {qid})
+                    .toString()
+                    .isEmpty();
     }
 
     void resetAnswers() const override { db::execute(QStringLiteral("UPDATE %1 SET AnsSel = NULL").arg(m_table)); }
