@@ -306,6 +306,32 @@ private slots:
         QCOMPARE(session().gstrCandName, candidate);
     }
 
+    void anExamFromTheModeWindowIsSavedUnderItsStart()
+    {
+        TestDb bank;
+        bank.addQuestions(3);
+        frmMode *mode = logIn();
+        QVERIFY(mode);
+        clickIndicatorOf(mode->optExam);
+        click(mode, "cmdNext");
+        QVERIFY(forms::isLoaded<frmExam>());
+        const QDate started = session().gvarStartDate.toDate();
+        const QTime at = session().gvarStartTime.toTime();
+        QCOMPARE(started, QDate::currentDate());
+        QVERIFY(at.isValid());
+        endExam(forms::get<frmExam>());
+        frmGrade *grade = shownGrade();
+        QVERIFY(grade);
+        MsgBox::clear();
+        click(grade, "cmdSave");
+        QCOMPARE(texts(MsgBox::shown()), QStringList{QStringLiteral("Result Saved")});
+        QCOMPARE(bank.texts(QStringLiteral("SELECT FileName FROM ResultsBrief")),
+                 QStringList{logic::resultName(kUser, started, at)});
+        QCOMPARE(bank.texts(QStringLiteral("SELECT ExDate || ' ' || ExTime FROM ResultsBrief")),
+                 QStringList{started.toString(Qt::ISODate) + QLatin1Char(' ') + at.toString(QStringLiteral("HH:mm:ss"))});
+        QVERIFY(QFile::exists(logic::resultFilePath(bank.folder(), logic::resultName(kUser, started, at))));
+    }
+
     void roundTripThroughTheWindows_data()
     {
         QTest::addColumn<bool>("backInBetween");
