@@ -62,11 +62,10 @@ protected:
         QPainter p(this);
         p.setPen(Qt::black);
         const double perPercent = double(width()) * kTwipsPerPercent / kScaleWidth;
-        const int x0 = 0;
-        p.drawLine(x0, 0, x0 + qRound(100 * perPercent), 0);
+        p.drawLine(0, 0, qRound(100 * perPercent), 0);
         const QFontMetrics fm(font());
         for (int pc = 0; pc <= 100; ++pc) {
-            const int x = x0 + qRound(pc * perPercent);
+            const int x = qRound(pc * perPercent);
             const bool major = pc % 10 == 0;
             p.drawLine(x, 0, x, major ? height() / 5 : height() / 10);
             if (major) {
@@ -174,15 +173,15 @@ frmGrade::frmGrade()
     lblScoreObt = ui::label(Frame1, "lblScoreObt", QStringLiteral("Score Obtained : "), 7080, 1320);
     for (QLabel *l : {lblMaxScore, lblPassScore, lblScoreObt})
         l->setFont(big);
-    for (const char *name : {"Frame4", "Frame3"}) {
+    // The white side pieces of the score panel.
+    const struct { const char *name; int left, top, width, height; } sides[] = {
+        {"Frame4", 240, 2520, 615, 1935}, {"Frame3", 11040, 2540, 615, 1900}};
+    for (const auto &piece : sides) {
         auto *side = new QWidget(c);
-        side->setObjectName(QString::fromLatin1(name));
+        side->setObjectName(QString::fromLatin1(piece.name));
         side->setAutoFillBackground(true);
         backcolor::set(side, colors::WindowBackground);
-        if (qstrcmp(name, "Frame4") == 0)
-            ui::place(side, 240, 2520, 615, 1935);
-        else
-            ui::place(side, 11040, 2540, 615, 1900);
+        ui::place(side, piece.left, piece.top, piece.width, piece.height);
     }
 
     QGroupBox *fraScore = ui::frame(c, "fraScore", QStringLiteral("Category Wise Scoring"), 240, 4560, 11415, 2295);
