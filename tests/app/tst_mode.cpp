@@ -222,7 +222,7 @@ private slots:
         QCOMPARE(logic::session().gintNoOfQues, qint16(90));
         QCOMPARE(logic::session().gintScoreBase, qint16(90));
         QCOMPARE(logic::session().gstrExamTitle, QStringLiteral("Quillmarsh Practice Tests"));
-        QCOMPARE(logic::session().gvarStartDate.toString(), QDate::currentDate().toString(QStringLiteral("MM-dd-yyyy")));
+        QCOMPARE(logic::session().gvarStartDate.toDate(), QDate::currentDate());
         QVERIFY(logic::session().gvarStartTime.isValid());
         QVERIFY(forms::isLoaded<frmExam>());
         frmExam *exam = forms::get<frmExam>();
@@ -313,7 +313,7 @@ private slots:
         QCOMPARE(logic::session().gstrExamTitle, QStringLiteral("Quillmarsh Practice Tests"));
         QCOMPARE(logic::session().gintNoOfQues, qint16(90));
         QCOMPARE(logic::session().gblnExamMode, logic::kFalse);
-        QCOMPARE(logic::session().gvarStartDate.toString(), QDate::currentDate().toString(QStringLiteral("MM-dd-yyyy")));
+        QCOMPARE(logic::session().gvarStartDate.toDate(), QDate::currentDate());
     }
 
     void nextWithoutAModeAsksForOne()
@@ -336,15 +336,16 @@ private slots:
         TestDb bank;
         bank.addQuestions(100);
         frmMode *mode = logIn();
-        clickIndicator(mode->optResults);
-        click(mode, "cmdNext");
-        QVERIFY(mode->isVisible() && mode->fraMode->isEnabled());
         clickIndicator(mode->optConfig);
         QVERIFY(mode->optConfig->isChecked());
         click(mode, "cmdNext");
         QVERIFY(forms::isLoaded<frmAdminConfig>());
         QVERIFY(forms::get<frmAdminConfig>()->isVisible());
         QVERIFY(mode->isVisible() && mode->isEnabled());
+        // The saved results keep the window too, with its options out of use.
+        clickIndicator(mode->optResults);
+        click(mode, "cmdNext");
+        QVERIFY(mode->isVisible() && !mode->fraMode->isEnabled());
     }
 
     void backAndCloseReturnToTheLogin_data()

@@ -2,6 +2,7 @@
 // Next and Previous, storage and judging, bookmarks and the filtered reviews.
 #include "logic/draw.h"
 #include "platform/msgbox.h"
+#include "platform/navigation.h"
 #include "support/examfixture.h"
 
 #include <QGroupBox>
@@ -32,7 +33,13 @@ void startFilter(frmExam *exam, const QString &filter)
 class TestExamQuestions : public QObject {
     Q_OBJECT
 private slots:
-    void initTestCase() { initApplication(); }
+    void initTestCase()
+    {
+        initApplication();
+        // These tests start the filtered reviews themselves; the review list that the
+        // Review button opens has tests of its own.
+        nav::routes().openReviewList = {};
+    }
 
     void wholeLearnExamStoresWhatWasAnswered()
     {
@@ -492,7 +499,7 @@ private slots:
         QCOMPARE(counter(exam), QStringLiteral("2 of 2"));
     }
 
-    void bookmarkReviewBookmarksTheQuestionOnScreen()
+    void bookmarkReviewBookmarksNothingNew()
     {
         TestDb bank;
         const QList<int> ids = bank.addQuestions(3);
@@ -502,7 +509,7 @@ private slots:
         click(exam, "cmdReview");
         startFilter(exam, QStringLiteral("bookmark"));
         QCOMPARE(shownQId(exam).toInt(), ids[2]);
-        QCOMPARE(bank.ints(QStringLiteral("SELECT QId FROM BookMark")), QList<int>{ids[0]});
+        QCOMPARE(bank.count(QStringLiteral("BookMark")), 0);   // the question it left was not bookmarked
     }
 
     void reviewButtonStoresTheAnswer()
