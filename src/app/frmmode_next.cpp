@@ -8,8 +8,8 @@
 #include "logic/session.h"
 #include "platform/controls.h"
 #include "platform/database.h"
-#include "platform/navigation.h"
 #include "platform/msgbox.h"
+#include "platform/navigation.h"
 
 #include <QAction>
 #include <QDate>
@@ -91,7 +91,8 @@ void frmMode::cmdNext_Click()
         nav::go(nav::routes().toExam, caption, false);
         unload();
     } else if (optResults->isChecked()) {
-        // The saved-results list is not part of the program yet: this choice opens nothing.
+        nav::go(nav::routes().toSavedResults);
+        fraMode->setEnabled(false);
     } else if (optConfig->isChecked()) {
         forms::get<frmAdminConfig>()->showForm();
     } else {
@@ -99,7 +100,7 @@ void frmMode::cmdNext_Click()
         return;
     }
     rs.close();
-    logic::session().gvarStartDate = QDate::currentDate().toString(QStringLiteral("MM-dd-yyyy"));
+    logic::session().gvarStartDate = QDate::currentDate();
     logic::session().gvarStartTime = QTime::currentTime();
 }
 

@@ -5,6 +5,7 @@
 #include "app/frmmode.h"
 #include "app/helpmenu.h"
 #include "exam/frmexam.h"
+#include "grading/gradingnavigation.h"
 #include "logic/typelogic.h"
 #include "platform/navigation.h"
 #include "questiontypes/questionpanel.h"
@@ -25,11 +26,10 @@ void wireProgram()
     r.toLogin = [] { forms::get<frmLogin>()->showForm(); };
     r.toMode = [] { forms::get<frmMode>()->showForm(); };
     r.toExam = [](const QString &caption, bool bookmarkFirst) { forms::get<frmExam>()->openNewExam(caption, bookmarkFirst); };
-    // Until the grade report exists, an ended exam returns to the login window.
-    r.toGradeReport = [](bool) { forms::get<frmLogin>()->showForm(); };
     r.openFeedback = [] { forms::get<frmfeedback>()->showModal(); };
-    r.closeExamWindows = [] { forms::unload<frmExam>(); };
-    // openReviewList, toSavedResults and toResultView lead to windows still to come.
+    // The grade report, the review list, the saved results and the read-only exam
+    // window; the mode window's close takes them along.
+    grading::wireRoutes();
 }
 
 } // namespace app

@@ -36,7 +36,7 @@ private slots:
         QVERIFY(errors.isEmpty());
         QCOMPARE(qs.size(), 2);
         QCOMPARE(qs[0].qid, 4);
-        QCOMPARE(qs[0].text, (QStringList{"Line one", "Line 'two' \"quoted\""}));
+        QCOMPARE(qs[0].text, (QStringList{QStringLiteral("Line one"), QStringLiteral("Line 'two' \"quoted\"")}));
         QCOMPARE(qs[0].choices.size(), 3);
         QVERIFY(qs[0].choices[2].correct && !qs[0].choices[1].correct);
         QCOMPARE(qs[0].exhibit, QStringLiteral("ex/a.png"));
@@ -49,27 +49,27 @@ private slots:
         QTest::addColumn<QString>("block");
         QTest::addColumn<QString>("error");
         const QString ok = QStringLiteral("CAT 1\nTYPE S\nLEVEL B\nTEXT t\n");
-        QTest::newRow("two keys for S") << QStringLiteral("QID 1\n") + ok + "+ a\n+ b\n" << "exactly one key";
-        QTest::newRow("one key for M") << "QID 1\nCAT 1\nTYPE M\nLEVEL B\nTEXT t\n+ a\n- b\n" << "at least two keys";
-        QTest::newRow("unknown category") << "QID 1\nCAT 9\nTYPE S\nLEVEL B\nTEXT t\n+ a\n- b\n" << "unknown category 9";
-        QTest::newRow("missing exhibit") << QStringLiteral("QID 1\nEXHIBIT nothing.png\n") + ok + "+ a\n- b\n" << "exhibit nothing.png";
-        QTest::newRow("duplicate id") << QStringLiteral("QID 1\n") + ok + "+ a\n- b\n\nQID 1\n" + ok + "+ a\n- b\n" << "used twice";
-        QTest::newRow("bad level") << "QID 1\nCAT 1\nTYPE S\nLEVEL X\nTEXT t\n+ a\n- b\n" << "LEVEL";
-        QTest::newRow("unknown keyword") << QStringLiteral("QID 1\n") + ok + "ANSWER a\n+ a\n- b\n" << "unknown keyword";
+        QTest::newRow("two keys for S") << QStringLiteral("QID 1\n") + ok + QStringLiteral("+ a\n+ b\n") << QStringLiteral("exactly one key");
+        QTest::newRow("one key for M") << QStringLiteral("QID 1\nCAT 1\nTYPE M\nLEVEL B\nTEXT t\n+ a\n- b\n") << QStringLiteral("at least two keys");
+        QTest::newRow("unknown category") << QStringLiteral("QID 1\nCAT 9\nTYPE S\nLEVEL B\nTEXT t\n+ a\n- b\n") << QStringLiteral("unknown category 9");
+        QTest::newRow("missing exhibit") << QStringLiteral("QID 1\nEXHIBIT nothing.png\n") + ok + QStringLiteral("+ a\n- b\n") << QStringLiteral("exhibit nothing.png");
+        QTest::newRow("duplicate id") << QStringLiteral("QID 1\n") + ok + QStringLiteral("+ a\n- b\n\nQID 1\n") + ok + QStringLiteral("+ a\n- b\n") << QStringLiteral("used twice");
+        QTest::newRow("bad level") << QStringLiteral("QID 1\nCAT 1\nTYPE S\nLEVEL X\nTEXT t\n+ a\n- b\n") << QStringLiteral("LEVEL");
+        QTest::newRow("unknown keyword") << QStringLiteral("QID 1\n") + ok + QStringLiteral("ANSWER a\n+ a\n- b\n") << QStringLiteral("unknown keyword");
     }
     void rejectsWhatTheProgramCannotUse()
     {
         QFETCH(QString, block);
         QFETCH(QString, error);
         QTemporaryDir dir;
-        write(dir.filePath("bank/categories.txt"), "1 | One\n");
-        write(dir.filePath("bank/config.txt"), "ExamName = X\n");
-        write(dir.filePath("bank/questions/a.txt"), block);
-        const QString out = dir.filePath("bank.mdb");
-        write(out, "previous");
-        const bank::Result r = bank::build(db::builtInSchema(), dir.filePath("bank"), dir.path(), out);
+        write(dir.filePath(QStringLiteral("bank/categories.txt")), QStringLiteral("1 | One\n"));
+        write(dir.filePath(QStringLiteral("bank/config.txt")), QStringLiteral("ExamName = X\n"));
+        write(dir.filePath(QStringLiteral("bank/questions/a.txt")), block);
+        const QString out = dir.filePath(QStringLiteral("bank.mdb"));
+        write(out, QStringLiteral("previous"));
+        const bank::Result r = bank::build(db::builtInSchema(), dir.filePath(QStringLiteral("bank")), dir.path(), out);
         QVERIFY(!r.ok);
-        QVERIFY2(r.errors.join('\n').contains(error), qPrintable(r.errors.join('\n')));
+        QVERIFY2(r.errors.join(QLatin1Char('\n')).contains(error), qPrintable(r.errors.join(QLatin1Char('\n'))));
         QFile f(out);
         QVERIFY(f.open(QIODevice::ReadOnly));
         QCOMPARE(f.readAll(), QByteArray("previous"));   // a failed build leaves the old file
@@ -152,35 +152,39 @@ private slots:
     {
         QTemporaryDir dir;
         const QString source = QStringLiteral(QUIZMERE_SOURCE_DIR "/data");
-        QFile schema(source + "/schema.sql");
+        QFile schema(source + QStringLiteral("/schema.sql"));
         QVERIFY(schema.open(QIODevice::ReadOnly));
-        const QString out = dir.filePath("bank.mdb");
-        const bank::Result r = bank::build(QString::fromUtf8(schema.readAll()), source + "/bank", source + "/pictures", out);
-        QVERIFY2(r.ok, qPrintable(r.errors.join('\n')));
+        const QString out = dir.filePath(QStringLiteral("bank.mdb"));
+        const bank::Result r = bank::build(QString::fromUtf8(schema.readAll()), source + QStringLiteral("/bank"), source + QStringLiteral("/pictures"), out);
+        QVERIFY2(r.ok, qPrintable(r.errors.join(QLatin1Char('\n'))));
         QVERIFY(db::open(out, db::schemaTables(db::builtInSchema())).ok());
         // Source lines run on into paragraphs.
-        QCOMPARE(db::scalar("SELECT count(*) FROM Questions WHERE QName LIKE '%' || char(13) || '%'").toInt(), 0);
+        QCOMPARE(db::scalar(QStringLiteral("SELECT count(*) FROM Questions WHERE QName LIKE '%' || char(13) || '%'")).toInt(), 0);
 
-        QVERIFY(db::scalar("SELECT count(*) FROM Questions").toInt() >= 180);
-        QCOMPARE(db::scalar("SELECT count(*) FROM Questions WHERE QType NOT IN ('S', 'M', 'D', 'DT', 'DT1', 'F1', 'F2', "
-                            "'HS', 'TW', 'SML', 'TL', 'SIM')").toInt(), 0);
+        const auto count = [](const char *sql) { return db::scalar(QString::fromLatin1(sql)).toInt(); };
+        QVERIFY(count("SELECT count(*) FROM Questions") >= 180);
+        QCOMPARE(count("SELECT count(*) FROM Questions WHERE QType NOT IN ('S', 'M', 'D', 'DT', 'DT1', 'F1', 'F2', "
+                       "'HS', 'TW', 'SML', 'TL', 'SIM')"),
+                 0);
         for (const char *type : {"HS", "TW", "SML", "TL"})
-            QVERIFY2(db::scalar("SELECT count(*) FROM Questions WHERE QType = ?", {QString::fromLatin1(type)}).toInt() >= 4, type);
-        QVERIFY(db::scalar("SELECT count(*) FROM Questions WHERE QType = 'SIM'").toInt() >= 3);
-        QVERIFY(db::scalar("SELECT count(*) FROM Categories").toInt() >= 5);
-        QCOMPARE(db::scalar("SELECT count(*) FROM Categories c WHERE NOT EXISTS "
-                            "(SELECT 1 FROM Questions q WHERE q.CatInd = c.\"Index\")").toInt(), 1);
-        QCOMPARE(db::scalar("SELECT count(*) FROM Questions q WHERE QType IN ('S', 'M') AND NOT EXISTS (SELECT 1 FROM Answers a "
-                            "WHERE a.QId = q.QId AND a.CorrectAns = 1)").toInt(), 0);
-        QVERIFY(db::scalar("SELECT count(*) FROM Questions WHERE Expln <> 'NA'").toInt()
-                > db::scalar("SELECT count(*) FROM Questions").toInt() / 2);
-        QVERIFY(db::scalar("SELECT count(*) FROM Questions WHERE ExhibitPath <> 'NA'").toInt() >= 3);
-        QCOMPARE(db::scalar("SELECT count(*) FROM User WHERE Uname = 'Default User'").toInt(), 1);
-        QCOMPARE(db::scalar("SELECT count(*) FROM AdminConfig WHERE \"Index\" = 1").toInt(), 1);
-        QCOMPARE(db::scalar("SELECT count(*) FROM AdminDef WHERE \"Index\" = 1").toInt(), 1);
-        QCOMPARE(db::scalar("SELECT count(*) FROM user_font").toInt(), 1);
+            QVERIFY2(db::scalar(QStringLiteral("SELECT count(*) FROM Questions WHERE QType = ?"), {QString::fromLatin1(type)}).toInt() >= 4,
+                     type);
+        QVERIFY(count("SELECT count(*) FROM Questions WHERE QType = 'SIM'") >= 3);
+        QVERIFY(count("SELECT count(*) FROM Categories") >= 5);
+        QCOMPARE(count("SELECT count(*) FROM Categories c WHERE NOT EXISTS "
+                       "(SELECT 1 FROM Questions q WHERE q.CatInd = c.\"Index\")"),
+                 1);
+        QCOMPARE(count("SELECT count(*) FROM Questions q WHERE QType IN ('S', 'M') AND NOT EXISTS (SELECT 1 FROM Answers a "
+                       "WHERE a.QId = q.QId AND a.CorrectAns = 1)"),
+                 0);
+        QVERIFY(count("SELECT count(*) FROM Questions WHERE Expln <> 'NA'") > count("SELECT count(*) FROM Questions") / 2);
+        QVERIFY(count("SELECT count(*) FROM Questions WHERE ExhibitPath <> 'NA'") >= 3);
+        QCOMPARE(count("SELECT count(*) FROM User WHERE Uname = 'Default User'"), 1);
+        QCOMPARE(count("SELECT count(*) FROM AdminConfig WHERE \"Index\" = 1"), 1);
+        QCOMPARE(count("SELECT count(*) FROM AdminDef WHERE \"Index\" = 1"), 1);
+        QCOMPARE(count("SELECT count(*) FROM user_font"), 1);
         for (const char *picture : {"correct.gif", "incorrect.gif"})
-            QVERIFY2(QFile::exists(source + "/pictures/" + picture), picture);
+            QVERIFY2(QFile::exists(source + QStringLiteral("/pictures/") + QLatin1String(picture)), picture);
     }
 };
 

@@ -31,7 +31,7 @@ QLabel *marker(PanelStand &s) { return child<QLabel>(&s.area, "Pichsicon"); }
 
 void press(PanelStand &s, QPoint px) { QTest::mousePress(picture(s), Qt::LeftButton, Qt::NoModifier, px); }
 
-QVariantList storedMarker(TestDb &bank, int qid)
+QVariantList storedMarker(TestDb &, int qid)
 {
     QVariantList out;
     for (db::Recordset rs(QStringLiteral("SELECT CtlLeft, CtlTop, AnsCor, CtlPath FROM HsIconCoord WHERE QId = ?"), {qid});

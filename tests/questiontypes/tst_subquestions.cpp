@@ -178,15 +178,15 @@ private slots:
         const QList<bool> twoOfThree{true, false, true};
         for (const QString &code : {QStringLiteral("SML"), QStringLiteral("TL")}) {
             const QByteArray c = code.toLatin1();
-            QTest::newRow((c + " M: the key").constData()) << code << QStringLiteral("M") << twoOfThree << QList<int>{1, 3} << 1;
-            QTest::newRow((c + " M: part of the key").constData()) << code << QStringLiteral("M") << twoOfThree << QList<int>{1} << 0;
-            QTest::newRow((c + " M: every box").constData()) << code << QStringLiteral("M") << twoOfThree << QList<int>{1, 2, 3} << 0;
-            QTest::newRow((c + " M: nothing").constData()) << code << QStringLiteral("M") << twoOfThree << QList<int>{} << 0;
-            QTest::newRow((c + " M without a key, nothing ticked").constData()) << code << QStringLiteral("M") << QList<bool>{false, false}
+            QTest::newRow(QByteArray(c + " M: the key").constData()) << code << QStringLiteral("M") << twoOfThree << QList<int>{1, 3} << 1;
+            QTest::newRow(QByteArray(c + " M: part of the key").constData()) << code << QStringLiteral("M") << twoOfThree << QList<int>{1} << 0;
+            QTest::newRow(QByteArray(c + " M: every box").constData()) << code << QStringLiteral("M") << twoOfThree << QList<int>{1, 2, 3} << 0;
+            QTest::newRow(QByteArray(c + " M: nothing").constData()) << code << QStringLiteral("M") << twoOfThree << QList<int>{} << 0;
+            QTest::newRow(QByteArray(c + " M without a key, nothing ticked").constData()) << code << QStringLiteral("M") << QList<bool>{false, false}
                                                                    << QList<int>{} << 0;
-            QTest::newRow((c + " S without a key").constData()) << code << QStringLiteral("S") << QList<bool>{false, false}
+            QTest::newRow(QByteArray(c + " S without a key").constData()) << code << QStringLiteral("S") << QList<bool>{false, false}
                                                   << QList<int>{1} << 0;
-            QTest::newRow((c + " S: the key").constData()) << code << QStringLiteral("S") << QList<bool>{false, true} << QList<int>{2} << 1;
+            QTest::newRow(QByteArray(c + " S: the key").constData()) << code << QStringLiteral("S") << QList<bool>{false, true} << QList<int>{2} << 1;
         }
     }
     void scoringIsExact()
