@@ -1,6 +1,7 @@
 // The panel of every built-in question type, registered under its type code.
 #include "questiontypes/questionpanel.h"
 #include "questiontypes/textonlypanel.h"
+#include "questiontypes/dragtextpanel.h"
 
 namespace questiontypes {
 
@@ -14,6 +15,7 @@ void registerBuiltInPanels()
         const QString c = QString::fromLatin1(code);
         registerPanel(c, [c] { return textOnlyPanel(c); });
     }
+    registerPanel(QStringLiteral("DT"), dragTextPanel);
 }
 
 } // namespace questiontypes
