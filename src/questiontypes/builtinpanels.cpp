@@ -1,7 +1,10 @@
 // The panel of every built-in question type, registered under its type code.
 #include "questiontypes/questionpanel.h"
 #include "questiontypes/textonlypanel.h"
+#include "questiontypes/dragpicturepanel.h"
 #include "questiontypes/dragtextpanel.h"
+#include "questiontypes/fillpicturepanel.h"
+#include "questiontypes/filltextpanel.h"
 
 namespace questiontypes {
 
@@ -16,6 +19,9 @@ void registerBuiltInPanels()
         registerPanel(c, [c] { return textOnlyPanel(c); });
     }
     registerPanel(QStringLiteral("DT"), dragTextPanel);
+    registerPanel(QStringLiteral("DT1"), dragPicturePanel);
+    registerPanel(QStringLiteral("F1"), fillTextPanel);
+    registerPanel(QStringLiteral("F2"), fillPicturePanel);
 }
 
 } // namespace questiontypes

@@ -285,21 +285,18 @@ int TextFlow::layout(const QList<QWidget *> &places)
             row.append({newLabel(QString()), left});   // an empty line keeps its height
         flush();
     }
-    for (int i = used; i <= m_labels.ubound(); ++i) {
-        if (i == 0) {
-            m_labels.at(0)->setText(QString());
-            m_labels.at(0)->setVisible(false);
-        } else {
-            m_labels.unload(i);
-        }
+    if (used == 0) {
+        m_labels.at(0)->setText(QString());
+        m_labels.at(0)->setVisible(false);
     }
+    unloadFrom(m_labels, used);
     m_used = used;
     return twips::fromPx(bottom);
 }
 
 void TextFlow::clear()
 {
-    m_labels.unloadAllButFirst();
+    unloadFrom(m_labels, 1);
     if (QLabel *first = m_labels.at(0)) {
         first->setText(QString());
         first->setVisible(false);

@@ -18,6 +18,18 @@ class QWidget;
 
 namespace questiontypes::dragfill {
 
+// Unloads every element of `array` from `from` on; an unloaded element loses its name
+// at once, so that a lookup by name never finds it while it waits to be deleted.
+template <class T> void unloadFrom(ControlArray<T> &array, int from)
+{
+    for (int i : array.indexes()) {
+        if (i < from || i == 0)
+            continue;
+        array.at(i)->setObjectName(QString());
+        array.unload(i);
+    }
+}
+
 // The blank marker of a question text: fifteen asterisks.
 inline QString blankMarker() { return QStringLiteral("***************"); }
 int countMarkers(const QString &text);

@@ -256,7 +256,7 @@ void DragTextPanel::save()
 void DragTextPanel::clear()
 {
     m_flow.clear();
-    lblsetanswer.unloadAllButFirst();
+    dragfill::unloadFrom(lblsetanswer, 1);
     QLabel *first = lblsetanswer.at(0);
     first->setText(QString());
     first->resize(twips::toPx(kMinPlaceWidth), first->height());
