@@ -5,6 +5,7 @@
 #include "questiontypes/dragtextpanel.h"
 #include "questiontypes/fillpicturepanel.h"
 #include "questiontypes/filltextpanel.h"
+#include "questiontypes/matchingpanel.h"
 
 namespace questiontypes {
 
@@ -22,6 +23,7 @@ void registerBuiltInPanels()
     registerPanel(QStringLiteral("DT1"), dragPicturePanel);
     registerPanel(QStringLiteral("F1"), fillTextPanel);
     registerPanel(QStringLiteral("F2"), fillPicturePanel);
+    registerPanel(QStringLiteral("D"), matchingPanel);
 }
 
 } // namespace questiontypes
