@@ -4,7 +4,6 @@
 #include "platform/msgbox.h"
 #include "questiontypes/dragcontroller.h"
 #include "support/dragfillrows.h"
-#include "support/examstate.h"
 #include "support/testdb.h"
 
 #include <QLabel>
@@ -91,7 +90,7 @@ void TestDragPicture::placesStandOnTheirRectangles()
     QCOMPARE(h.find<QLabel>(QStringLiteral("lbldragtype1qus(0)"))->text(),
              QStringLiteral("Drag each device onto its symbol & role."));
     QVERIFY(!h.find<QScrollBar>(QStringLiteral("VscDragType1"))->isVisible());
-    QCOMPARE(sorted(column(bank, QStringLiteral("AnsRnd"), q)), (QList<int>{1, 2, 3}));
+    QCOMPARE(ascending(column(bank, QStringLiteral("AnsRnd"), q)), (QList<int>{1, 2, 3}));
     QVERIFY(tile(h, 2)->isVisible());
     QVERIFY(!tile(h, 3)->isVisible());
     QVERIFY(!h.find<QLabel>(QStringLiteral("lblDragType1Message"))->isVisible());

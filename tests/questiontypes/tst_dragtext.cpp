@@ -5,7 +5,6 @@
 #include "platform/msgbox.h"
 #include "questiontypes/dragcontroller.h"
 #include "support/dragfillrows.h"
-#include "support/examstate.h"
 #include "support/testdb.h"
 
 #include <QLabel>
@@ -85,7 +84,7 @@ void TestDragText::tilesAreAShuffleOfTheQuestionsOwnRows()
     // The visible rows, each once, in the stored order; the hidden row gets no tile.
     QList<int> order = bank.ints(QStringLiteral("SELECT AnsRnd FROM dragdroptype WHERE QID = ? AND AnsCtlVisible = 1 "
                                                 "ORDER BY AnsSrNo"), {q});
-    QCOMPARE(sorted(order), (QList<int>{1, 2, 3, 4}));
+    QCOMPARE(ascending(order), (QList<int>{1, 2, 3, 4}));
     QStringList captions;
     for (int i = 0; i < 4; ++i) {
         QVERIFY(tile(h, i)->isVisible());

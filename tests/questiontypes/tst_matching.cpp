@@ -5,7 +5,6 @@
 #include "platform/form.h"
 #include "questiontypes/matchingwindow.h"
 #include "support/dragfillrows.h"
-#include "support/examstate.h"
 #include "support/gui.h"
 #include "support/testdb.h"
 

@@ -9,6 +9,7 @@
 #include <QFileInfo>
 #include <QImage>
 #include <QPainter>
+#include <algorithm>
 
 namespace testing {
 
@@ -68,6 +69,12 @@ void addMatching(TestDb &bank, int qid, const QList<QPair<QString, QString>> &pa
         bank.exec(QStringLiteral("INSERT INTO DragNDrop (\"Index\", QId, Question, Answer, AnsSel, AnsRand) "
                                  "VALUES (?, ?, ?, ?, 0, 0)"),
                   {index++, qid, p.first, p.second});
+}
+
+QList<int> ascending(QList<int> values)
+{
+    std::sort(values.begin(), values.end());
+    return values;
 }
 
 void putInExam(TestDb &bank, const QList<int> &qids)

@@ -32,6 +32,8 @@ void addLayout(TestDb &bank, const QString &table, int qid, const QString &type,
 void addPicture(TestDb &bank, int qid, const QString &relative, int width = 200, int height = 120);
 // Rows of DragNDrop: one per (question, answer) pair, from `firstIndex`.
 void addMatching(TestDb &bank, int qid, const QList<QPair<QString, QString>> &pairs, int firstIndex);
+// The values in ascending order.
+QList<int> ascending(QList<int> values);
 // Puts the questions into QuestIds in this order.
 void putInExam(TestDb &bank, const QList<int> &qids);
 
