@@ -2,7 +2,7 @@
 // bank (store the answer on screen, clear it, show the next question) against a bare
 // read of the rows those questions involve.
 #include "app/bankbuilder.h"
-#include "app/startup.h"
+#include "platform/programfolder.h"
 #include "logic/session.h"
 #include "logic/typelogic.h"
 #include "platform/database.h"

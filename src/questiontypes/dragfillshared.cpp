@@ -1,10 +1,10 @@
 #include "questiontypes/dragfillshared.h"
 
-#include "app/startup.h"
-#include "logic/typelogic.h"
+#include "logic/answerstore.h"
 #include "platform/backcolor.h"
 #include "platform/controls.h"
 #include "platform/database.h"
+#include "platform/programfolder.h"
 #include "platform/random.h"
 #include "platform/units.h"
 
@@ -26,19 +26,9 @@ int countMarkers(const QString &text)
     return n;
 }
 
-void markAttempted(qint32 qid)
-{
-    db::execute(QStringLiteral("UPDATE QuestIds SET Attempted = 1 WHERE QId = ?"), {qid});
-}
+void markAttempted(qint32 qid) { logic::setQuesAttempted(qid); }
 
-void storeVerdict(const QString &code, qint32 qid)
-{
-    const logic::TypeLogic *typeLogic = logic::typeLogic(code);
-    if (!typeLogic)
-        return;
-    const bool right = typeLogic->judge(qid).right;
-    db::execute(QStringLiteral("UPDATE QuestIds SET Incorrect = ? WHERE QId = ?"), {right ? 0 : 1, qid});
-}
+void storeVerdict(const QString &code, qint32 qid) { logic::recordJudgement(qid, code); }
 
 QList<AnswerRow> visibleRows(const QString &table, qint32 qid)
 {

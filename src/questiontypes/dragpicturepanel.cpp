@@ -271,8 +271,9 @@ void DragPicturePanel::showKey()
                                          "Dispcoranssrno <> 0 ORDER BY Dispcoranssrno, rowid"),
                           {m_qid});
          !rs.eof(); rs.moveNext()) {
+        // Every target the key names gets its answer, as the key has it.
         const int k = rs.intField(0);
-        if (k < 1 || k > m_places)
+        if (k < 1 || k > lblsetans.size())
             continue;
         lblsetans.at(k - 1)->setText(rs.textField(1));
         backcolor::set(lblsetans.at(k - 1), kKeyColour);

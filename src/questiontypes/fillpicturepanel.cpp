@@ -177,7 +177,7 @@ void FillPicturePanel::showKey()
     db::Recordset rs(QStringLiteral("SELECT Answer FROM FillNBlankType2 WHERE QId = ? AND CtlVisible = 1 "
                                     "ORDER BY AnsSrNo, rowid"),
                      {m_qid});
-    for (int n = 0; !rs.eof() && n < m_boxes; rs.moveNext(), ++n) {
+    for (int n = 0; !rs.eof() && n < txtfilltype2.size(); rs.moveNext(), ++n) {
         txtfilltype2.at(n)->setText(rs.textField(0));
         backcolor::set(txtfilltype2.at(n), kKeyColour);
     }
@@ -185,9 +185,11 @@ void FillPicturePanel::showKey()
 
 void FillPicturePanel::hideKey()
 {
-    for (int n = 0; n < m_boxes; ++n) {
-        txtfilltype2.at(n)->clear();
-        backcolor::set(txtfilltype2.at(n), kBoxColour);
+    for (QLineEdit *box : std::as_const(txtfilltype2)) {
+        if (!box->isVisibleTo(Picfilltype2))
+            continue;
+        box->clear();
+        backcolor::set(box, kBoxColour);
     }
 }
 
