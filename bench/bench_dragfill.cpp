@@ -1,12 +1,14 @@
-// Times Next over a 90-question exam of drag and fill-in questions of the delivered
-// bank (store the answer on screen, clear it, show the next question) against a bare
-// read of the rows those questions involve.
+// Times Next in the exam window over a 90-question exam of the delivered bank that
+// mixes its drag and fill-in questions with single and multiple choice (store the
+// answer on screen, clear it, show the next question) against a bare read of the
+// rows those questions involve.
 #include "app/bankbuilder.h"
 #include "platform/programfolder.h"
 #include "logic/session.h"
 #include "logic/typelogic.h"
 #include "platform/database.h"
 #include "questiontypes/questionpanel.h"
+#include "support/examfixture.h"
 #include "support/testdb.h"
 
 #include <QApplication>
@@ -38,6 +40,10 @@ double median(QList<double> values)
 double readRows(const QList<Question> &exam)
 {
     static const QHash<QString, QStringList> tables{
+        {QStringLiteral("S"), {QStringLiteral("SELECT * FROM Answers WHERE QId = ?"),
+                               QStringLiteral("SELECT * FROM AnsSelected WHERE QId = ?")}},
+        {QStringLiteral("M"), {QStringLiteral("SELECT * FROM Answers WHERE QId = ?"),
+                               QStringLiteral("SELECT * FROM AnsSelected WHERE QId = ?")}},
         {QStringLiteral("DT"), {QStringLiteral("SELECT * FROM dragdroptype WHERE QID = ?")}},
         {QStringLiteral("DT1"), {QStringLiteral("SELECT * FROM DragDropType1 WHERE QID = ?"),
                                  QStringLiteral("SELECT * FROM Coordinates WHERE QID = ?"),
@@ -58,6 +64,21 @@ double readRows(const QList<Question> &exam)
     if (n < 0)
         std::printf("unexpected\n");
     return ms;
+}
+
+// QuestIds in this order, and AnsIds with each question's choices in bank order.
+void drawInto(const QList<int> &qids)
+{
+    db::Transaction tx;
+    int answer = 1;
+    for (int i = 0; i < qids.size(); ++i) {
+        db::execute(QStringLiteral("INSERT INTO QuestIds (\"Index\", QId, DiffLvl) VALUES (?, ?, 'B')"), {i + 1, qids.at(i)});
+        for (db::Recordset rs(QStringLiteral("SELECT \"Index\" FROM Answers WHERE QId = ? ORDER BY \"Index\""), {qids.at(i)});
+             !rs.eof(); rs.moveNext())
+            db::execute(QStringLiteral("INSERT INTO AnsIds (\"Index\", AnsId, Qid) VALUES (?, ?, ?)"),
+                        {answer++, rs.intField(0), qids.at(i)});
+    }
+    tx.commit();
 }
 
 } // namespace
@@ -85,83 +106,57 @@ int main(int argc, char **argv)
     }
     app::setProgramFolder(source + QStringLiteral("/pictures"));
 
-    // 90 positions over the bank's drag and fill-in questions, the types mixed.
-    QList<Question> pool;
-    for (db::Recordset rs(QStringLiteral("SELECT QId, QType, QName FROM Questions WHERE QType IN ('DT', 'DT1', 'F1', 'F2') "
-                                         "ORDER BY QId % 7, QId"));
-         !rs.eof(); rs.moveNext())
-        pool.append({rs.intField(0), rs.textField(1), rs.textField(2)});
+    // A 90-question exam: every drag and fill-in question of the bank, the rest single
+    // and multiple choice, mixed.
     QList<Question> exam;
-    for (int i = 0; i < 90 && !pool.isEmpty(); ++i)
-        exam << pool.at(i % pool.size());
-    {
-        db::Transaction tx;
-        db::execute(QStringLiteral("DELETE FROM QuestIds"));
-        for (int i = 0; i < exam.size(); ++i)
-            db::execute(QStringLiteral("INSERT INTO QuestIds (\"Index\", QId) VALUES (?, ?)"), {i + 1, exam.at(i).qid});
-        tx.commit();
-    }
+    for (db::Recordset rs(QStringLiteral("SELECT QId, QType, QName FROM Questions WHERE QType IN ('DT', 'DT1', 'F1', 'F2') "
+                                         "ORDER BY QId"));
+         !rs.eof(); rs.moveNext())
+        exam.append({rs.intField(0), rs.textField(1), rs.textField(2)});
+    const int rich = int(exam.size());
+    for (db::Recordset rs(QStringLiteral("SELECT QId, QType, QName FROM Questions WHERE QType IN ('S', 'M') ORDER BY QId "
+                                         "LIMIT ?"), {90 - rich});
+         !rs.eof(); rs.moveNext())
+        exam.append({rs.intField(0), rs.textField(1), rs.textField(2)});
+    for (int i = int(exam.size()) - 1; i > 0; --i)
+        exam.swapItemsAt(i, (i * 37 + 11) % (i + 1));
+    QList<int> qids;
+    for (const Question &q : exam)
+        qids << q.qid;
 
-    QWidget area;
-    area.resize(810, 480);
-    QHash<QString, std::shared_ptr<questiontypes::QuestionPanel>> panels;
-    for (const QString &code : {QStringLiteral("DT"), QStringLiteral("DT1"), QStringLiteral("F1"), QStringLiteral("F2")}) {
-        std::shared_ptr<questiontypes::QuestionPanel> panel(questiontypes::createPanel(code));
-        panel->build(&area, nullptr);
-        panels.insert(code, panel);
-    }
-    area.show();
-
-    auto showQuestion = [&](const Question &q) {
-        questiontypes::QuestionView view;
-        view.qid = q.qid;
-        view.text = q.text;
-        logic::session().gintCurQId = q.qid;
-        for (const auto &p : std::as_const(panels))
-            p->hideFrames();
-        panels.value(q.type)->display(view);
-    };
-    // One walk over the exam: every Next stores, clears and shows; returns the slowest Next.
-    auto walk = [&](double *total) {
-        double slowest = 0;
-        QElapsedTimer all;
-        all.start();
-        showQuestion(exam.first());
-        for (int i = 1; i < exam.size(); ++i) {
+    // One walk over the exam in the exam window: Next from the first question to the last.
+    auto walk = [&](QList<double> *nexts) {
+        forms::destroyAll();
+        {
+            db::Transaction tx;
+            db::execute(QStringLiteral("DELETE FROM QuestIds"));
+            db::execute(QStringLiteral("DELETE FROM AnsIds"));
+            tx.commit();
+        }
+        drawInto(qids);
+        frmExam *window = examtest::openExam(int(qids.size()));
+        for (int i = 1; i < qids.size(); ++i) {
             QElapsedTimer next;
             next.start();
-            auto &panel = panels[exam.at(i - 1).type];
-            panel->resetScroll(questiontypes::ScrollReset::Move);
-            QElapsedTimer part;
-            part.start();
-            panel->save();
-            const double saveMs = part.nsecsElapsed() / 1e6;
-            panel->clear();
-            part.restart();
-            showQuestion(exam.at(i));
-            const double showMs = part.nsecsElapsed() / 1e6;
-            if (qEnvironmentVariableIsSet("BENCH_DETAIL") && saveMs + showMs > 10)
-                std::printf("%s %d save %.1f show %.1f\n", qPrintable(exam.at(i).type), exam.at(i).qid, saveMs, showMs);
-            QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-            slowest = std::max(slowest, next.nsecsElapsed() / 1e6);
+            window->cmdnext_Click();
+            nexts->append(next.nsecsElapsed() / 1e6);
         }
-        *total = all.nsecsElapsed() / 1e6;
-        return slowest;
+        forms::destroyAll();
     };
 
-    double total = 0;
-    walk(&total);   // warm-up
+    QList<double> warm;
+    walk(&warm);
     readRows(exam);
-    QList<double> totals, reads, slowest;
-    for (int i = 0; i < 7; ++i) {
-        slowest << walk(&total);
-        totals << total;
-        reads << readRows(exam);
+    QList<double> nexts, reads;
+    for (int i = 0; i < 5; ++i) {
+        walk(&nexts);
+        reads << readRows(exam) / exam.size();
     }
-    const double next = median(totals) / (exam.size() - 1);
-    const double read = median(reads) / exam.size();
-    std::printf("%-24s %12s %14s %8s %14s\n", "exam", "Next (ms)", "read rows (ms)", "ratio", "slowest (ms)");
-    std::printf("%-24s %12.3f %14.3f %8.1f %14.3f\n", "90 drag/fill questions", next, read, next / read,
-                median(slowest));
+    std::sort(nexts.begin(), nexts.end());
+    const double next = median(nexts);
+    const double read = median(reads);
+    std::printf("%-32s %12s %14s %8s %14s\n", "exam", "Next (ms)", "read rows (ms)", "ratio", "95th pct (ms)");
+    std::printf("%-32s %12.3f %14.3f %8.1f %14.3f\n", qPrintable(QStringLiteral("90 questions, %1 drag/fill").arg(rich)),
+                next, read, next / read, nexts.at(int(nexts.size() * 0.95)));
     return 0;
 }
