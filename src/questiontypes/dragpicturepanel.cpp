@@ -32,7 +32,6 @@ void DragPicturePanel::build(QWidget *area, PanelHost *)
     const QFont arialSmall = fonts::make(QStringLiteral("Arial"), 8.25);
     FraDragType1qus = dragfill::panelFrame(area, "FraDragType1qus", 240, 2160, kFrameWidth, kFrameHeight, 0xFFFFFF);
     m_content = new QWidget(FraDragType1qus);
-    m_content->setObjectName(QStringLiteral("FraDragType1qusContent"));
     ui::place(m_content, 0, 0, 11160, kFrameHeight);
     VscDragType1 = dragfill::panelScrollBar(FraDragType1qus, "VscDragType1", 11160, 0, 255, kFrameHeight);
     QObject::connect(VscDragType1, &QScrollBar::valueChanged, FraDragType1qus,
@@ -127,6 +126,7 @@ void DragPicturePanel::display(const QuestionView &view)
 
     // The places, from the layout rows in the order the bank gives them.
     m_places = 0;
+    m_placeRects.clear();
     for (db::Recordset rs(QStringLiteral("SELECT CtlLeft, CtlTop, CtlWidth, CtlHeight FROM Coordinates WHERE QID = ? "
                                          "AND Ctltype = 'Label' AND CtlVisible = 1 ORDER BY rowid"),
                           {m_qid});
@@ -140,16 +140,19 @@ void DragPicturePanel::display(const QuestionView &view)
         target->setWordWrap(true);
         setTag(target, 0);
         backcolor::set(target, kTargetColour);
+        m_placeRects << QRect(rs.intField(0), rs.intField(1), rs.intField(2), rs.intField(3));
         ui::place(target, rs.intField(0), rs.intField(1), rs.intField(2), rs.intField(3));
         target->setVisible(true);
     }
     db::Recordset size(QStringLiteral("SELECT CtlWidth, CtlHeight FROM Coordinates WHERE QID = ? AND Ctltype = "
                                       "'PictureBox' AND CtlVisible = 1 ORDER BY rowid"),
                        {m_qid});
+    m_pictureSize = QSize(6615, 2415);
     if (size.eof())
         m_problems << QStringLiteral("This question gives no size for its picture.");
     else
-        PicDragType1->resize(twips::toPx(size.intField(0)), twips::toPx(size.intField(1)));
+        m_pictureSize = QSize(size.intField(0), size.intField(1));
+    PicDragType1->resize(twips::toPx(m_pictureSize.width()), twips::toPx(m_pictureSize.height()));
 
     // The tiles.
     const QList<dragfill::AnswerRow> rows = dragfill::visibleRows(QStringLiteral("DragDropType1"), m_qid);
@@ -177,7 +180,7 @@ void DragPicturePanel::display(const QuestionView &view)
         QLabel *tile = lblansoption.at(next++);
         tile->setText(dragfill::tileCaption(row->answer));
         setTag(tile, row->srNo);
-        tile->resize(tile->fontMetrics().horizontalAdvance(tile->text()) + 6, tile->height());
+        sizeTile(tile);
         tile->setVisible(true);
     }
     dragfill::layTiles(lblansoption, kTileColumns, 240, 480, 11295 - 120);
@@ -202,6 +205,33 @@ void DragPicturePanel::display(const QuestionView &view)
     stack();
 }
 
+void DragPicturePanel::sizeTile(QLabel *tile)
+{
+    const bool large = lblansoption.indexOf(tile) < 2;
+    tile->resize(tile->fontMetrics().horizontalAdvance(tile->text()) + 6, twips::toPx(large ? 315 : 270));
+}
+
+void DragPicturePanel::relayout()
+{
+    // The window scaled the panel's controls: lay the question out again at its own sizes.
+    if (!m_shown)
+        return;
+    ui::place(lbldragtype1qus, 240, 120, kFrameWidth - 1860, 300);
+    tw::fitHeight(lbldragtype1qus);
+    ui::place(m_message, 240, 600, kFrameWidth - 1860, 300);
+    tw::setLeft(PicDragType1, 1080);
+    PicDragType1->resize(twips::toPx(m_pictureSize.width()), twips::toPx(m_pictureSize.height()));
+    for (int i = 0; i < m_places && i < m_placeRects.size(); ++i) {
+        const QRect &r = m_placeRects.at(i);
+        ui::place(lblsetans.at(i), r.x(), r.y(), r.width(), r.height());
+    }
+    for (QLabel *tile : std::as_const(lblansoption))
+        if (tile->isVisibleTo(FraDragType1Ans))
+            sizeTile(tile);
+    dragfill::layTiles(lblansoption, kTileColumns, 240, 480, 11295 - 120);
+    stack();
+}
+
 void DragPicturePanel::stack()
 {
     dragfill::showMessage(m_message, m_problems);
@@ -212,7 +242,8 @@ void DragPicturePanel::stack()
     }
     tw::setTop(PicDragType1, top);
     const int bottom = tw::bottom(PicDragType1);
-    m_content->resize(m_content->width(), qMax(twips::toPx(kFrameHeight), twips::toPx(bottom + 120)));
+    m_content->setGeometry(0, -twips::toPx(VscDragType1->value()), twips::toPx(11160),
+                           qMax(twips::toPx(kFrameHeight), twips::toPx(bottom + 120)));
     if (bottom > kFrameHeight) {
         VscDragType1->setMaximum(bottom);
         VscDragType1->setVisible(true);

@@ -8,6 +8,8 @@
 
 #include <QLabel>
 #include <QList>
+#include <QRect>
+#include <QSize>
 
 class QFrame;
 class QScrollBar;
@@ -29,9 +31,11 @@ public:
     void reset() override {}
     void resetScroll(ScrollReset why) override;
     void dropKeyColours() override;
+    void relayout() override;
 
 private:
     void stack();
+    void sizeTile(QLabel *tile);
 
     QFrame *FraDragType1qus = nullptr;
     QWidget *m_content = nullptr;
@@ -46,6 +50,8 @@ private:
 
     qint32 m_qid = 0;
     int m_places = 0;
+    QList<QRect> m_placeRects;   // twips, inside the picture
+    QSize m_pictureSize{6615, 2415};   // twips
     bool m_shown = false;
     QStringList m_problems;
 };

@@ -36,7 +36,6 @@ void DragTextPanel::build(QWidget *area, PanelHost *host)
     const QFont arial = fonts::make(QStringLiteral("Arial"), 9.75);
     FramDragTyp = dragfill::panelFrame(area, "FramDragTyp", 0, 2040, 12045, kFrameHeight, 0xFFFFFF);
     m_content = new QWidget(FramDragTyp);
-    m_content->setObjectName(QStringLiteral("FramDragTypText"));
     ui::place(m_content, 0, 0, kContentWidth, kFrameHeight);
     VScdragdrop = dragfill::panelScrollBar(FramDragTyp, "VScdragdrop", 11760, 0, 285, kFrameHeight);
     QObject::connect(VScdragdrop, &QScrollBar::valueChanged, FramDragTyp, [this](int v) { scrolled(v); });
@@ -88,7 +87,7 @@ void DragTextPanel::build(QWidget *area, PanelHost *host)
         auto *place = static_cast<QLabel *>(target);
         setPlace(place, static_cast<QLabel *>(tile)->text().trimmed(), kPlaceColour, true);
         setTag(place, tagOf(tile));
-        relayout();
+        layoutText();
     };
     m_drag->setHooks(hooks);
 }
@@ -164,8 +163,7 @@ void DragTextPanel::display(const QuestionView &view)
         QLabel *tile = lblselectans.at(next++);
         tile->setText(dragfill::tileCaption(row->answer));
         setTag(tile, row->srNo);
-        const int width = qMax(tile->fontMetrics().horizontalAdvance(tile->text()) + 6, twips::toPx(kMinPlaceWidth));
-        tile->resize(width, twips::toPx(285));
+        sizeTile(tile);
         tile->setVisible(true);
     }
     dragfill::layTiles(lblselectans, kTileColumns, 240, 360, 12015 - 120);
@@ -193,10 +191,33 @@ void DragTextPanel::display(const QuestionView &view)
     for (QLabel *tile : std::as_const(lblselectans))
         tile->setEnabled(enabled);
     m_flow.setEnabled(enabled);
-    relayout();
+    layoutText();
+}
+
+void DragTextPanel::sizeTile(QLabel *tile)
+{
+    const int width = qMax(tile->fontMetrics().horizontalAdvance(tile->text()) + 6, twips::toPx(kMinPlaceWidth));
+    tile->resize(width, twips::toPx(285));
 }
 
 void DragTextPanel::relayout()
+{
+    // The window scaled the panel's controls: lay the question out again at its own sizes.
+    if (!m_shown)
+        return;
+    for (int i = 0; i < m_places; ++i) {
+        QLabel *p = place(i);
+        setPlace(p, p->text(), backcolor::get(p, kPlaceColour), p->text() != placeHolder());
+    }
+    for (QLabel *tile : std::as_const(lblselectans))
+        if (tile->isVisibleTo(Fraselectans))
+            sizeTile(tile);
+    dragfill::layTiles(lblselectans, kTileColumns, 240, 360, 12015 - 120);
+    ui::place(m_message, kTextLeft, 60, 10185, 300);
+    layoutText();
+}
+
+void DragTextPanel::layoutText()
 {
     dragfill::showMessage(m_message, m_problems);
     m_flow.setTop(m_problems.isEmpty() ? kTextTop : twips::fromPx(m_message->y() + m_message->height()) + 120);
@@ -204,7 +225,8 @@ void DragTextPanel::relayout()
     for (int i = 0; i < m_places; ++i)
         places << place(i);
     const int bottom = m_flow.layout(places);
-    m_content->resize(m_content->width(), qMax(twips::toPx(kFrameHeight), twips::toPx(bottom + 120)));
+    m_content->setGeometry(0, -twips::toPx(VScdragdrop->value()), twips::toPx(kContentWidth),
+                           qMax(twips::toPx(kFrameHeight), twips::toPx(bottom + 120)));
     setScroll();
 }
 
@@ -288,14 +310,14 @@ void DragTextPanel::showKey()
         if (k >= 1 && k <= m_places)
             setPlace(place(k - 1), rs.textField(1), kKeyColour, true);
     }
-    relayout();
+    layoutText();
 }
 
 void DragTextPanel::emptyPlaces()
 {
     for (int i = 0; i < m_places; ++i)
         setPlace(place(i), placeHolder(), kPlaceColour, false);
-    relayout();
+    layoutText();
 }
 
 void DragTextPanel::hideKey() { emptyPlaces(); }

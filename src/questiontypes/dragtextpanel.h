@@ -29,13 +29,15 @@ public:
     void hideKey() override;
     void reset() override;
     void resetScroll(ScrollReset why) override;
+    void relayout() override;
 
     DragController *controller() const { return m_drag; }
 
 private:
     QLabel *place(int i) const { return lblsetanswer.at(i); }
     void setPlace(QLabel *place, const QString &caption, quint32 colour, bool atLeast900);
-    void relayout();
+    void sizeTile(QLabel *tile);
+    void layoutText();
     void setScroll();
     void scrolled(int value);
     void emptyPlaces();

@@ -26,7 +26,6 @@ void FillPicturePanel::build(QWidget *area, PanelHost *)
 {
     FraFillType2 = dragfill::panelFrame(area, "FraFillType2", 120, 2160, kFrameWidth, kFrameHeight, 0xFFFFFF);
     m_content = new QWidget(FraFillType2);
-    m_content->setObjectName(QStringLiteral("FraFillType2Content"));
     ui::place(m_content, 0, 0, 11040, kFrameHeight);
     VScFillType2 = dragfill::panelScrollBar(FraFillType2, "VScFillType2", 11040, 0, 255, 4695);
     QObject::connect(VScFillType2, &QScrollBar::valueChanged, FraFillType2,
@@ -77,6 +76,7 @@ void FillPicturePanel::display(const QuestionView &view)
     }
 
     m_boxes = 0;
+    m_boxRects.clear();
     for (db::Recordset rs(QStringLiteral("SELECT CtlLeft, CtlTop, CtlWidth, CtlHeight FROM Coordinates1 WHERE QId = ? "
                                          "AND Ctltype = 'TextBox' AND CtlVisible = 1 ORDER BY rowid"),
                           {m_qid});
@@ -86,16 +86,19 @@ void FillPicturePanel::display(const QuestionView &view)
             break;
         }
         QLineEdit *box = txtfilltype2.at(m_boxes++);
+        m_boxRects << QRect(twipsOf(rs.field(0)), twipsOf(rs.field(1)), twipsOf(rs.field(2)), twipsOf(rs.field(3)));
         ui::place(box, twipsOf(rs.field(0)), twipsOf(rs.field(1)), twipsOf(rs.field(2)), twipsOf(rs.field(3)));
         box->setVisible(true);
     }
     db::Recordset size(QStringLiteral("SELECT CtlWidth, CtlHeight FROM Coordinates1 WHERE QId = ? AND Ctltype = "
                                       "'PictureBox' AND CtlVisible = 1 ORDER BY rowid"),
                        {m_qid});
+    m_pictureSize = QSize(7095, 3855);
     if (size.eof())
         m_problems << QStringLiteral("This question gives no size for its picture.");
     else
-        Picfilltype2->resize(twips::toPx(twipsOf(size.field(0))), twips::toPx(twipsOf(size.field(1))));
+        m_pictureSize = QSize(twipsOf(size.field(0)), twipsOf(size.field(1)));
+    Picfilltype2->resize(twips::toPx(m_pictureSize.width()), twips::toPx(m_pictureSize.height()));
 
     // The stored entries, box n from the n-th visible row.
     db::Recordset rs(QStringLiteral("SELECT AnsSel FROM FillNBlankType2 WHERE QId = ? AND CtlVisible = 1 "
@@ -114,6 +117,23 @@ void FillPicturePanel::display(const QuestionView &view)
     stack();
 }
 
+void FillPicturePanel::relayout()
+{
+    // The window scaled the panel's controls: lay the question out again at its own sizes.
+    if (!m_shown)
+        return;
+    ui::place(lblfilltype2qus, 480, 360, kFrameWidth - 1860, 300);
+    tw::fitHeight(lblfilltype2qus);
+    ui::place(m_message, 480, 840, kFrameWidth - 1860, 300);
+    tw::setLeft(Picfilltype2, 480);
+    Picfilltype2->resize(twips::toPx(m_pictureSize.width()), twips::toPx(m_pictureSize.height()));
+    for (int i = 0; i < m_boxes && i < m_boxRects.size(); ++i) {
+        const QRect &r = m_boxRects.at(i);
+        ui::place(txtfilltype2.at(i), r.x(), r.y(), r.width(), r.height());
+    }
+    stack();
+}
+
 void FillPicturePanel::stack()
 {
     dragfill::showMessage(m_message, m_problems);
@@ -124,7 +144,8 @@ void FillPicturePanel::stack()
     }
     tw::setTop(Picfilltype2, top);
     const int bottom = tw::bottom(Picfilltype2);
-    m_content->resize(m_content->width(), qMax(twips::toPx(kFrameHeight), twips::toPx(bottom + 120)));
+    m_content->setGeometry(0, -twips::toPx(VScFillType2->value()), twips::toPx(11040),
+                           qMax(twips::toPx(kFrameHeight), twips::toPx(bottom + 120)));
     if (bottom > kFrameHeight) {
         VScFillType2->setMaximum(bottom);
         VScFillType2->setVisible(true);

@@ -8,6 +8,8 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QList>
+#include <QRect>
+#include <QSize>
 #include <QStringList>
 
 class QFrame;
@@ -28,6 +30,7 @@ public:
     void reset() override {}
     void resetScroll(ScrollReset why) override;
     void dropKeyColours() override;
+    void relayout() override;
 
 private:
     void stack();
@@ -42,6 +45,8 @@ private:
 
     qint32 m_qid = 0;
     int m_boxes = 0;
+    QList<QRect> m_boxRects;   // twips, inside the picture
+    QSize m_pictureSize{7095, 3855};   // twips
     bool m_shown = false;
     QStringList m_problems;
 };

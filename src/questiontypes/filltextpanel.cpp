@@ -24,7 +24,6 @@ void FillTextPanel::build(QWidget *area, PanelHost *)
 {
     FrafillType1 = dragfill::panelFrame(area, "FrafillType1", 360, 2280, 11175, kFrameHeight, 0xFFFFFF);
     m_content = new QWidget(FrafillType1);
-    m_content->setObjectName(QStringLiteral("FrafillType1Text"));
     ui::place(m_content, 0, 0, 10920, kFrameHeight);
     VScFillType1 = dragfill::panelScrollBar(FrafillType1, "VScFillType1", 10920, 0, 255, kFrameHeight);
     QObject::connect(VScFillType1, &QScrollBar::valueChanged, FrafillType1,
@@ -78,10 +77,21 @@ void FillTextPanel::display(const QuestionView &view)
         txtfillans.at(i)->setEnabled(!locked);
     }
     m_flow.setEnabled(!locked);
-    relayout();
+    layoutText();
 }
 
 void FillTextPanel::relayout()
+{
+    // The window scaled the panel's controls: lay the question out again at its own sizes.
+    if (!m_shown)
+        return;
+    for (int i = 0; i < m_boxes; ++i)
+        txtfillans.at(i)->resize(twips::toPx(kBoxWidth), twips::toPx(kBoxHeight));
+    ui::place(m_message, kTextLeft, 60, 9240, 300);
+    layoutText();
+}
+
+void FillTextPanel::layoutText()
 {
     dragfill::showMessage(m_message, m_problems);
     m_flow.setTop(m_problems.isEmpty() ? kTextTop : twips::fromPx(m_message->y() + m_message->height()) + 120);
@@ -89,7 +99,8 @@ void FillTextPanel::relayout()
     for (int i = 0; i < m_boxes; ++i)
         boxes << txtfillans.at(i);
     const int bottom = m_flow.layout(boxes);
-    m_content->resize(m_content->width(), qMax(twips::toPx(kFrameHeight), twips::toPx(bottom + 120)));
+    m_content->setGeometry(0, -twips::toPx(VScFillType1->value()), twips::toPx(10920),
+                           qMax(twips::toPx(kFrameHeight), twips::toPx(bottom + 120)));
     if (bottom > kFrameHeight) {
         VScFillType1->setMaximum(bottom);
         VScFillType1->setVisible(true);

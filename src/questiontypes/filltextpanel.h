@@ -25,9 +25,10 @@ public:
     void hideKey() override;
     void reset() override;
     void resetScroll(ScrollReset why) override;
+    void relayout() override;
 
 private:
-    void relayout();
+    void layoutText();
     void emptyBoxes();
 
     QFrame *FrafillType1 = nullptr;

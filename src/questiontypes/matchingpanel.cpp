@@ -31,6 +31,12 @@ void MatchingPanel::display(const QuestionView &view)
     m_frame->raise();
 }
 
+void MatchingPanel::relayout()
+{
+    ui::place(m_text, 240, 120, 11415 - 480, 300);
+    tw::fitHeight(m_text);
+}
+
 void MatchingPanel::clear() { m_text->clear(); }
 
 void MatchingPanel::showKey()

@@ -20,6 +20,7 @@ public:
     void showKey() override;
     void hideKey() override {}
     void reset() override {}
+    void relayout() override;
 
 private:
     PanelHost *m_host = nullptr;

@@ -88,6 +88,7 @@ private slots:
     void initTestCase() { initApplication(); }
     void learnSessionWithTheMouse();
     void examModeAndSavedResult();
+    void resizedWindowKeepsTheLayout();
 };
 
 void TestDragFillJourney::learnSessionWithTheMouse()
@@ -230,6 +231,59 @@ void TestDragFillJourney::examModeAndSavedResult()
     click(exam, "cmdPrev");
     click(exam, "cmdPrev");
     QCOMPARE(state(), before);
+}
+
+void TestDragFillJourney::resizedWindowKeepsTheLayout()
+{
+    TestDb bank;
+    const Exam e = addQuestions(bank);
+    frmExam *exam = openExam(5);
+    const QSize start = exam->size();
+    auto grow = [&](double factor) {
+        exam->resize(int(start.width() * factor), int(start.height() * factor));
+        QCoreApplication::processEvents();
+    };
+    auto overlaps = [exam](const QString &places, const QString &texts) {
+        for (QWidget *p : exam->findChildren<QWidget *>())
+            if (p->isVisible() && p->objectName().startsWith(places))
+                for (QLabel *t : exam->findChildren<QLabel *>())
+                    if (t->isVisible() && t->objectName().startsWith(texts)
+                        && p->mapTo(exam, QPoint()).y() == t->mapTo(exam, QPoint()).y()
+                        && QRect(p->mapTo(exam, QPoint()), p->size()).intersects(QRect(t->mapTo(exam, QPoint()), t->size())))
+                        return true;
+        return false;
+    };
+
+    // Drag into text: a long answer dropped, then the window grows.
+    QVERIFY(named<QWidget>(exam, QStringLiteral("FramDragTyp"))->isVisible());
+    QLabel *tile = tileShowing(exam, QStringLiteral("lblselectans"), QStringLiteral("router"));
+    mouseDrag(tile, named<QLabel>(exam, QStringLiteral("lblsetanswer(0)")));
+    grow(1.4);
+    QVERIFY(!overlaps(QStringLiteral("lblsetanswer("), QStringLiteral("lblqusDrag(")));
+    QVERIFY(tile->width() >= tile->fontMetrics().horizontalAdvance(tile->text()));
+    QVERIFY(named<QLabel>(exam, QStringLiteral("lblsetanswer(0)"))->width() >= twips::toPx(900));
+    // Still droppable with the mouse after the resize.
+    mouseDrag(tileShowing(exam, QStringLiteral("lblselectans"), QStringLiteral("switch")),
+              named<QLabel>(exam, QStringLiteral("lblsetanswer(1)")));
+    QCOMPARE(named<QLabel>(exam, QStringLiteral("lblsetanswer(1)"))->text(), QStringLiteral("switch"));
+
+    // Drag onto the picture: the places stay on their rectangles of the picture.
+    click(exam, "cmdnext");
+    grow(1.1);
+    QCOMPARE(named<QLabel>(exam, QStringLiteral("lblsetans(1)"))->geometry(), twips::rect(2400, 150, 1500, 375));
+    QCOMPARE(named<QLabel>(exam, QStringLiteral("PicDragType1"))->size(), twips::rect(0, 0, 4500, 1800).size());
+    click(exam, "cmdnext");
+    grow(1.5);
+    QVERIFY(!overlaps(QStringLiteral("txtfillans("), QStringLiteral("lblqusfill(")));
+    click(exam, "cmdnext");
+    grow(1.2);
+    QCOMPARE(named<QLineEdit>(exam, QStringLiteral("txtfilltype2(1)"))->geometry(), twips::rect(150, 900, 1200, 375));
+    click(exam, "cmdPrev");
+    click(exam, "cmdPrev");
+    click(exam, "cmdPrev");
+    QCOMPARE(named<QLabel>(exam, QStringLiteral("lblsetanswer(1)"))->text(), QStringLiteral("switch"));
+    QCOMPARE(ints(bank, QStringLiteral("SELECT AnsSel FROM dragdroptype WHERE QID = ? ORDER BY AnsSrNo"), e.dt),
+             (QList<int>{2, 1, 0}));
 }
 
 QTEST_MAIN(TestDragFillJourney)
