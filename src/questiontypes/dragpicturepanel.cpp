@@ -18,7 +18,8 @@ constexpr quint32 kTargetColour = 0xC0E0FF;
 constexpr quint32 kTileColour = 0xC0FFFF;
 constexpr quint32 kKeyColour = 0xC0FFC0;
 constexpr int kFrameWidth = 11415;
-constexpr int kFrameHeight = 3495;
+// The frame stops where the tile frame starts, so that neither covers the other.
+constexpr int kFrameHeight = 5280 - 2160;
 const QList<int> kTileColumns{840, 3480, 5760, 8400};
 
 QString placeHolder() { return QStringLiteral("PlaceHolder"); }
