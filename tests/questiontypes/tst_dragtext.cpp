@@ -3,6 +3,7 @@
 #include "platform/backcolor.h"
 #include "platform/database.h"
 #include "platform/msgbox.h"
+#include "platform/random.h"
 #include "questiontypes/dragcontroller.h"
 #include "support/dragfillrows.h"
 #include "support/testdb.h"
@@ -95,6 +96,21 @@ void TestDragText::tilesAreAShuffleOfTheQuestionsOwnRows()
     QCOMPARE(captions.first().left(2), QStringLiteral("  "));
     QVERIFY(!tile(h, 4)->isVisible());
     QCOMPARE(column(bank, QStringLiteral("AnsRnd"), other), (QList<int>{9}));
+
+    // The order comes from the program's seedable random source: the same seed, the same order.
+    h.panel()->clear();
+    bank.exec(QStringLiteral("UPDATE dragdroptype SET AnsRnd = 0 WHERE QID = ?"), {q});
+    rnd::seed(99);
+    h.show(q);
+    const QList<int> seeded = column(bank, QStringLiteral("AnsRnd"), q);
+    h.panel()->clear();
+    bank.exec(QStringLiteral("UPDATE dragdroptype SET AnsRnd = 0 WHERE QID = ?"), {q});
+    rnd::seed(99);
+    h.show(q);
+    QCOMPARE(column(bank, QStringLiteral("AnsRnd"), q), seeded);
+    captions.clear();
+    for (int i = 0; i < 4; ++i)
+        captions << tile(h, i)->text();
 
     // Shown again without a save, the stored order comes back.
     h.panel()->clear();

@@ -79,6 +79,8 @@ private slots:
     void keyAndReset();
     void readOnlyViewsStoreNothing_data() { typedEntriesAreStoredExactly_data(); }
     void readOnlyViewsStoreNothing();
+    void rowsAreReadByTheirNumber_data() { typedEntriesAreStoredExactly_data(); }
+    void rowsAreReadByTheirNumber();
     void boxesStandInTheText();
     void boxesStandOnTheirRectangles();
     void rowsThatDoNotFitShowAMessage_data();
@@ -170,6 +172,31 @@ void TestFillBlanks::readOnlyViewsStoreNothing()
     h.show(q, false, true);
     QVERIFY(box(h, k, 1)->isEnabled());   // the grade review keeps the boxes usable
     QCOMPARE(entries(bank, k, q), (QStringList{QStringLiteral("<null>"), QStringLiteral("kept"), QStringLiteral("<null>")}));
+}
+
+void TestFillBlanks::rowsAreReadByTheirNumber()
+{
+    QFETCH(QString, code);
+    const Kind k = kind(code);
+    TestDb bank;
+    const int q = addQuestion(bank, code);
+    // The rows stored in another order than their numbers.
+    bank.exec(QStringLiteral("DELETE FROM %1 WHERE QId = ?").arg(k.table), {q});
+    const QString visible = code == QLatin1String("F1") ? QStringLiteral("AnsCtlVisible") : QStringLiteral("CtlVisible");
+    for (int n : {3, 1, 2})
+        bank.exec(QStringLiteral("INSERT INTO %1 (QId, AnsSrNo, Answer, AnsSel, %2) VALUES (?, ?, ?, ?, 1)").arg(k.table, visible),
+                  {q, n, QStringLiteral("key %1").arg(n), QStringLiteral("entry %1").arg(n)});
+    PanelHarness h(code);
+    h.show(q);
+    for (int i = 0; i < 3; ++i)
+        QCOMPARE(box(h, k, i)->text(), QStringLiteral("entry %1").arg(i + 1));
+    h.panel()->showKey();
+    QCOMPARE(box(h, k, 0)->text(), QStringLiteral("key 1"));
+    h.panel()->hideKey();
+    QTest::keyClicks(box(h, k, 0), QStringLiteral("first"));
+    h.leave();
+    QCOMPARE(bank.texts(QStringLiteral("SELECT AnsSel FROM %1 WHERE QId = ? AND AnsSrNo = 1").arg(k.table), {q}),
+             (QStringList{QStringLiteral("first")}));
 }
 
 void TestFillBlanks::boxesStandInTheText()
