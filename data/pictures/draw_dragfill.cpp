@@ -14,7 +14,7 @@
 
 namespace {
 
-constexpr int W = 420, H = 200;
+constexpr int W = 420;
 QString g_out;
 
 struct Zone {
@@ -23,12 +23,12 @@ struct Zone {
 
 class Picture {
 public:
-    Picture() : m_image(W, H, QImage::Format_RGB32), m_p(&m_image)
+    explicit Picture(int height = 200) : m_h(height), m_image(W, height, QImage::Format_RGB32), m_p(&m_image)
     {
         m_image.fill(Qt::white);
         m_p.setRenderHint(QPainter::Antialiasing);
         m_p.setPen(QPen(QColor(0xa0, 0xa0, 0xa0), 1));
-        m_p.drawRect(3, 3, W - 8, H - 8);
+        m_p.drawRect(3, 3, W - 8, m_h - 8);
     }
     void text(int x, int y, const QString &s, int size = 13, bool bold = false, Qt::Alignment align = Qt::AlignLeft)
     {
@@ -72,10 +72,11 @@ public:
         m_image.save(QDir(g_out).filePath(QString::fromLatin1(name)), "PNG");
         for (const Zone &z : zones)
             std::printf("%d\t%s\t1\t%d\t%d\t%d\t%d\n", qid, kind, z.x * 15, z.y * 15, z.w * 15, z.h * 15);
-        std::printf("%d\tPictureBox\t1\t0\t0\t%d\t%d\n", qid, W * 15, H * 15);
+        std::printf("%d\tPictureBox\t1\t0\t0\t%d\t%d\n", qid, W * 15, m_h * 15);
     }
 
 private:
+    int m_h;
     QImage m_image;
     QPainter m_p;
 };
@@ -91,73 +92,74 @@ int main(int argc, char **argv)
     g_out = argc > 1 ? QString::fromLocal8Bit(argv[1]) : QStringLiteral("dragfill");
     QDir().mkpath(g_out);
 
-    {   // Drag onto a picture: the places are Label rows.
-        Picture p;
+    {   // Drag onto a picture: the places are Label rows. These pictures are lower, so
+        // that the question, the picture and its places fit the panel without scrolling.
+        Picture p(150);
         QList<Zone> z;
         const char *layers[] = {"Layer 7", "Layer 4", "Layer 3", "Layer 2"};
         for (int i = 0; i < 4; ++i) {
-            p.box(30, 20 + 45 * i, 110, 30, grey, s(layers[i]));
-            p.line(140, 35 + 45 * i, 170, 35 + 45 * i);
-            z.append({170, 22 + 45 * i, 150, 26});
+            p.box(30, 10 + 34 * i, 110, 26, grey, s(layers[i]));
+            p.line(140, 23 + 34 * i, 170, 23 + 34 * i);
+            z.append({170, 12 + 34 * i, 150, 22});
         }
         p.finish("dt1-osi.png", 311, "Label", z);
     }
     {
-        Picture p;
-        p.line(110, 60, 310, 60);
-        p.line(70, 80, 70, 150);
-        p.box(30, 40, 80, 40, QColor(0xd6, 0xe6, 0xf7), s("SW1"));
-        p.box(310, 40, 80, 40, QColor(0xd6, 0xe6, 0xf7), s("SW2"));
-        p.box(40, 150, 60, 36, yellow, s("PC1"));
-        p.text(210, 50, s("VLANs 10, 20"), 11, false, Qt::AlignHCenter);
-        p.text(110, 140, s("VLAN 10"), 11);
-        p.finish("dt1-switching.png", 312, "Label", {{150, 70, 120, 26}, {90, 100, 120, 26}});
+        Picture p(150);
+        p.line(110, 33, 310, 33);
+        p.line(70, 51, 70, 105);
+        p.box(30, 15, 80, 36, QColor(0xd6, 0xe6, 0xf7), s("SW1"));
+        p.box(310, 15, 80, 36, QColor(0xd6, 0xe6, 0xf7), s("SW2"));
+        p.box(40, 105, 60, 32, yellow, s("PC1"));
+        p.text(210, 27, s("VLANs 10, 20"), 11, false, Qt::AlignHCenter);
+        p.text(110, 110, s("VLAN 10"), 11);
+        p.finish("dt1-switching.png", 312, "Label", {{150, 40, 120, 22}, {85, 70, 120, 22}});
     }
     {
-        Picture p;
-        p.box(30, 80, 360, 30);
-        p.text(210, 100, s("10.1.1.0/24"), 13, true, Qt::AlignHCenter);
-        p.line(32, 110, 32, 130);
-        p.line(50, 110, 50, 130);
-        p.line(388, 110, 388, 130);
-        p.text(30, 60, s("Network"), 11);
-        p.text(150, 60, s("First usable host"), 11);
-        p.text(390, 60, s("Broadcast"), 11, false, Qt::AlignRight);
-        p.finish("dt1-subnet.png", 313, "Label", {{20, 135, 110, 26}, {150, 135, 110, 26}, {290, 135, 110, 26}});
+        Picture p(150);
+        p.box(30, 55, 360, 30);
+        p.text(210, 75, s("10.1.1.0/24"), 13, true, Qt::AlignHCenter);
+        p.line(32, 85, 32, 100);
+        p.line(50, 85, 50, 100);
+        p.line(388, 85, 388, 100);
+        p.text(30, 45, s("Network"), 11);
+        p.text(150, 45, s("First usable host"), 11);
+        p.text(390, 45, s("Broadcast"), 11, false, Qt::AlignRight);
+        p.finish("dt1-subnet.png", 313, "Label", {{20, 105, 110, 22}, {150, 105, 110, 22}, {290, 105, 110, 22}});
     }
     {
-        Picture p;
-        p.line(100, 60, 190, 60);
-        p.line(250, 60, 330, 60);
-        p.box(30, 40, 70, 40, yellow, s("PC"));
-        p.box(190, 40, 60, 40, QColor(0xd6, 0xe6, 0xf7), s("R1"));
-        p.ellipse(370, 60, 40, 25, green);
-        p.text(370, 65, s("Internet"), 12, true, Qt::AlignHCenter);
-        p.text(65, 100, s("192.168.1.10"), 11, false, Qt::AlignHCenter);
-        p.text(220, 100, s("203.0.113.5"), 11, false, Qt::AlignHCenter);
-        p.text(220, 30, s("NAT"), 11, false, Qt::AlignHCenter);
-        p.finish("dt1-nat.png", 314, "Label", {{10, 115, 120, 26}, {160, 115, 120, 26}});
+        Picture p(150);
+        p.line(100, 40, 190, 40);
+        p.line(250, 40, 330, 40);
+        p.box(30, 22, 70, 36, yellow, s("PC"));
+        p.box(190, 22, 60, 36, QColor(0xd6, 0xe6, 0xf7), s("R1"));
+        p.ellipse(370, 40, 40, 22, green);
+        p.text(370, 45, s("Internet"), 12, true, Qt::AlignHCenter);
+        p.text(65, 76, s("192.168.1.10"), 11, false, Qt::AlignHCenter);
+        p.text(220, 76, s("203.0.113.5"), 11, false, Qt::AlignHCenter);
+        p.text(220, 16, s("NAT"), 11, false, Qt::AlignHCenter);
+        p.finish("dt1-nat.png", 314, "Label", {{10, 90, 120, 22}, {160, 90, 120, 22}});
     }
     {
-        Picture p;
-        p.line(140, 70, 180, 70);
-        p.line(240, 70, 280, 70);
-        p.line(210, 90, 210, 130);
-        p.box(180, 50, 60, 40, red, s("FW"));
-        p.box(40, 50, 100, 40, yellow, s("Users"));
-        p.box(280, 50, 100, 40, green, s("Internet"));
-        p.box(160, 130, 100, 36, grey, s("Web server"));
-        p.finish("dt1-firewall.png", 315, "Label", {{30, 100, 120, 26}, {270, 100, 120, 26}, {280, 140, 120, 26}});
+        Picture p(150);
+        p.line(140, 38, 180, 38);
+        p.line(240, 38, 280, 38);
+        p.line(210, 56, 210, 100);
+        p.box(180, 20, 60, 36, red, s("FW"));
+        p.box(40, 20, 100, 36, yellow, s("Users"));
+        p.box(280, 20, 100, 36, green, s("Internet"));
+        p.box(160, 100, 100, 32, grey, s("Web server"));
+        p.finish("dt1-firewall.png", 315, "Label", {{30, 65, 120, 22}, {270, 65, 120, 22}, {280, 105, 120, 22}});
     }
     {
-        Picture p;
-        p.line(100, 60, 170, 60);
-        p.line(250, 60, 320, 60);
-        p.box(30, 40, 70, 40, QColor(0xd6, 0xe6, 0xf7), s("AP"));
-        p.box(170, 40, 80, 40, grey, s("Switch"));
-        p.box(320, 40, 70, 40, QColor(0xd6, 0xe6, 0xf7), s("?"));
-        p.text(210, 150, s("CAPWAP tunnel from the AP to the controller"), 11, false, Qt::AlignHCenter);
-        p.finish("dt1-wireless.png", 316, "Label", {{10, 90, 120, 26}, {290, 90, 120, 26}});
+        Picture p(150);
+        p.line(100, 38, 170, 38);
+        p.line(250, 38, 320, 38);
+        p.box(30, 20, 70, 36, QColor(0xd6, 0xe6, 0xf7), s("AP"));
+        p.box(170, 20, 80, 36, grey, s("Switch"));
+        p.box(320, 20, 70, 36, QColor(0xd6, 0xe6, 0xf7), s("?"));
+        p.text(210, 125, s("CAPWAP tunnel from the AP to the controller"), 11, false, Qt::AlignHCenter);
+        p.finish("dt1-wireless.png", 316, "Label", {{10, 70, 120, 22}, {290, 70, 120, 22}});
     }
 
     {   // Fill in on a picture: the boxes are TextBox rows.

@@ -127,7 +127,7 @@ private slots:
         QVERIFY(db::scalar(QStringLiteral("SELECT count(*) FROM Questions WHERE QType = 'D'")).toInt() >= 3);
         // The layout rows keep the order of their file.
         QCOMPARE(db::scalar(QStringLiteral("SELECT CtlTop FROM Coordinates WHERE QID = 311 AND Ctltype = 'Label' "
-                                           "ORDER BY rowid LIMIT 1")).toInt(), 330);
+                                           "ORDER BY rowid LIMIT 1")).toInt(), 180);
     }
 
     void rejectsBrokenDragAndFillRows_data()
