@@ -60,6 +60,16 @@ frmDrag::frmDrag()
     lblQId->setFont(header);
     lblTime = ui::label(Frame2, "lblTime", QStringLiteral("Time"), 7200, 120);
     lblTime->adjustSize();
+    // The box round the strip.
+    const int lines[4][4] = {{0, 0, 0, 720}, {0, 600, 11640, 600}, {0, 0, 11640, 0}, {8760, 0, 8760, 720}};
+    for (int i = 0; i < 4; ++i) {
+        auto *line = new QFrame(Frame2);
+        line->setObjectName(QStringLiteral("Line%1").arg(i + 5));
+        const bool horizontal = lines[i][1] == lines[i][3];
+        line->setFrameShape(horizontal ? QFrame::HLine : QFrame::VLine);
+        ui::place(line, lines[i][0], lines[i][1], horizontal ? lines[i][2] - lines[i][0] : 30,
+                  horizontal ? 30 : lines[i][3] - lines[i][1]);
+    }
 
     fraDragNDrop = new QFrame(c);
     fraDragNDrop->setObjectName(QStringLiteral("fraDragNDrop"));
