@@ -104,6 +104,14 @@ void TestDragPicture::dropsAreStoredAndComeBack()
     bank.exec(QStringLiteral("UPDATE DragDropType1 SET AnsSel = 1 WHERE QID = ? AND AnsSrNo = 3"), {q});
     PanelHarness h(QStringLiteral("DT1"));
     h.show(q);
+    // While a tile is over a target, the target takes the tile's colour.
+    QLabel *hub = tile(h, tileOf(h, QStringLiteral("Hub")));
+    QTest::mousePress(hub, Qt::LeftButton, {}, QPoint(4, 4));
+    QTest::mouseMove(hub, hub->mapFromGlobal(target(h, 1)->mapToGlobal(target(h, 1)->rect().center())));
+    QCOMPARE(backcolor::get(target(h, 1), 0), 0xC0FFFFu);
+    QTest::mouseMove(hub, QPoint(2, 2));
+    QCOMPARE(backcolor::get(target(h, 1), 0), 0xC0E0FFu);
+    QTest::mouseRelease(hub, Qt::LeftButton, {}, QPoint(2, 2));
     mouseDrag(tile(h, tileOf(h, QStringLiteral("Switch"))), target(h, 0));
     QVERIFY(controller(h)->drop(tileOf(h, QStringLiteral("Switch")), 1));
     QCOMPARE(target(h, 0)->text(), QStringLiteral("Switch"));
