@@ -216,7 +216,7 @@ private slots:
         QTest::newRow("lower-case s") << "s" << false << "";
         QTest::newRow("D") << "D" << false << "";
         QTest::newRow("SIM") << "SIM" << false << "";
-        QTest::newRow("DT") << "DT" << false << "FramDragTyp";
+        QTest::newRow("TW") << "TW" << false << "FraTreeviewType";
         QTest::newRow("HS") << "HS" << false << "FraHSType";
         QTest::newRow("TL") << "TL" << false << "frascnario";
     }
