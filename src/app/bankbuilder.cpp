@@ -1,5 +1,6 @@
 #include "app/bankbuilder.h"
 #include "app/bankchecks_rich.h"
+#include "app/bankchecks_dragfill.h"
 
 #include "platform/database.h"
 
@@ -234,6 +235,7 @@ Result build(const QString &schemaText, const QString &bankDir, const QString &p
     std::sort(questions.begin(), questions.end(), [](const Question &a, const Question &b) { return a.qid < b.qid; });
     result.errors += validate(questions, categoryIds, pictureRoot);
     result.errors += checkRichTables(bankDir, questions, pictureRoot);
+    result.errors += checkDragFill(questions, bankDir, pictureRoot);
     if (!result.errors.isEmpty())
         return result;
 

@@ -153,8 +153,14 @@ void frmReview::formLoad()
         AddQuestionRow(rs.intField(QStringLiteral("Index")), qid, q.textField(QStringLiteral("QName")),
                        q.textField(QStringLiteral("QType")));
     }
-    if (msgReview->rowCount() > 0)
+    if (msgReview->rowCount() > 0) {
+        // The last row becomes current, but the list still opens at its first question.
+        const bool autoScroll = msgReview->hasAutoScroll();
+        msgReview->setAutoScroll(false);
         msgReview->setCurrentCell(msgReview->rowCount() - 1, 3);
+        msgReview->setAutoScroll(autoScroll);
+        msgReview->scrollToTop();
+    }
 
     logic::Session &s = session();
     lblCandName1->setText(s.gstrCandName);

@@ -7,6 +7,11 @@
 #include "questiontypes/simulatorpanel.h"
 #include "questiontypes/testletpanel.h"
 #include "questiontypes/treeviewpanel.h"
+#include "questiontypes/dragpicturepanel.h"
+#include "questiontypes/dragtextpanel.h"
+#include "questiontypes/fillpicturepanel.h"
+#include "questiontypes/filltextpanel.h"
+#include "questiontypes/matchingpanel.h"
 
 namespace questiontypes {
 
@@ -27,6 +32,11 @@ void registerBuiltInPanels()
     registerPanel(QStringLiteral("SML"), [] { return std::make_unique<SimletPanel>(); });
     registerPanel(QStringLiteral("TL"), [] { return std::make_unique<TestletPanel>(); });
     registerPanel(QStringLiteral("SIM"), [] { return std::make_unique<SimulatorPanel>(); });
+    registerPanel(QStringLiteral("DT"), dragTextPanel);
+    registerPanel(QStringLiteral("DT1"), dragPicturePanel);
+    registerPanel(QStringLiteral("F1"), fillTextPanel);
+    registerPanel(QStringLiteral("F2"), fillPicturePanel);
+    registerPanel(QStringLiteral("D"), matchingPanel);
 }
 
 } // namespace questiontypes

@@ -6,6 +6,7 @@
 #include <QMouseEvent>
 #include "platform/units.h"
 #include <QPushButton>
+#include <QScrollBar>
 #include <QTimer>
 #include <QTest>
 
@@ -287,6 +288,23 @@ private slots:
         const QString tip = QStringLiteral("Please Double click to go to that question.");
         // Over a row, up to the margin; beyond it (the scroll bar's place), none.
         QCOMPARE(tips, (QStringList{tip, tip, QString()}));
+    }
+
+    // A long list opens at its first question, scrolled neither down nor sideways.
+    void aLongListOpensAtItsTop()
+    {
+        TestDb bank;
+        drawExam(bank, bank.addQuestions(30));
+        frmExam *exam = startExam(30);
+        int down = -1, sideways = -1;
+        withReviewList(exam, [&](frmReview *list) {
+            QCoreApplication::processEvents();
+            down = list->msgReview->verticalScrollBar()->value();
+            sideways = list->msgReview->horizontalScrollBar()->value();
+            click(list, "cmdClose");
+        });
+        QCOMPARE(down, 0);
+        QCOMPARE(sideways, 0);
     }
 
     void timeOutWithTheListOpenEndsTheExamOnce()
