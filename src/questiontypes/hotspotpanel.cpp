@@ -1,7 +1,7 @@
 #include "questiontypes/hotspotpanel.h"
 
 #include "logic/hotspotrule.h"
-#include "logic/typelogic.h"
+#include "logic/answerstore.h"
 #include "platform/backcolor.h"
 #include "platform/controls.h"
 #include "platform/database.h"
@@ -67,16 +67,9 @@ QPixmap builtInMarker()
     return pm;
 }
 
-void markAttempted(qint32 qid)
-{
-    db::execute(QStringLiteral("UPDATE QuestIds SET Attempted = 1 WHERE QId = ?"), {qid});
-}
+void markAttempted(qint32 qid) { logic::setQuesAttempted(qid); }
 
-void storeVerdict(qint32 qid)
-{
-    if (const logic::TypeLogic *l = logic::typeLogic(QStringLiteral("HS")))
-        db::execute(QStringLiteral("UPDATE QuestIds SET Incorrect = ? WHERE QId = ?"), {l->judge(qid).right ? 0 : 1, qid});
-}
+void storeVerdict(qint32 qid) { logic::recordJudgement(qid, QStringLiteral("HS")); }
 
 } // namespace
 

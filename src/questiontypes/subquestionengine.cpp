@@ -1,6 +1,6 @@
 #include "questiontypes/subquestionengine.h"
 
-#include "logic/typelogic.h"
+#include "logic/answerstore.h"
 #include "platform/backcolor.h"
 #include "platform/controls.h"
 #include "platform/database.h"
@@ -26,16 +26,9 @@ constexpr quint32 kGreen = 0xFF00;
 constexpr quint32 kGrey = 0xC0C0C0;
 constexpr quint32 kKey = 0xC0FFC0;
 
-void markAttempted(qint32 qid)
-{
-    db::execute(QStringLiteral("UPDATE QuestIds SET Attempted = 1 WHERE QId = ?"), {qid});
-}
+void markAttempted(qint32 qid) { logic::setQuesAttempted(qid); }
 
-void storeVerdict(const QString &code, qint32 qid)
-{
-    if (const logic::TypeLogic *l = logic::typeLogic(code))
-        db::execute(QStringLiteral("UPDATE QuestIds SET Incorrect = ? WHERE QId = ?"), {l->judge(qid).right ? 0 : 1, qid});
-}
+void storeVerdict(const QString &code, qint32 qid) { logic::recordJudgement(qid, code); }
 
 } // namespace
 

@@ -1,6 +1,6 @@
 #include "questiontypes/treeviewpanel.h"
 
-#include "logic/typelogic.h"
+#include "logic/answerstore.h"
 #include "platform/backcolor.h"
 #include "platform/controls.h"
 #include "platform/database.h"
@@ -50,16 +50,9 @@ QIcon nodePicture(int kind)
     return QIcon(pm);
 }
 
-void markAttempted(qint32 qid)
-{
-    db::execute(QStringLiteral("UPDATE QuestIds SET Attempted = 1 WHERE QId = ?"), {qid});
-}
+void markAttempted(qint32 qid) { logic::setQuesAttempted(qid); }
 
-void storeVerdict(qint32 qid)
-{
-    if (const logic::TypeLogic *l = logic::typeLogic(QStringLiteral("TW")))
-        db::execute(QStringLiteral("UPDATE QuestIds SET Incorrect = ? WHERE QId = ?"), {l->judge(qid).right ? 0 : 1, qid});
-}
+void storeVerdict(qint32 qid) { logic::recordJudgement(qid, QStringLiteral("TW")); }
 
 bool isPlacedItem(const QString &key) { return key.contains(QLatin1String("CH")); }
 bool isTopLevel(const QString &key) { return key.contains(QLatin1String("RC")); }
