@@ -1,7 +1,6 @@
 // The hot-spot panel: placing the marker by a press on the picture, its verdict,
 // storing and restoring it, Show Answer, Reset and the read-only view.
 #include "logic/session.h"
-#include "logic/typelogic.h"
 #include "platform/database.h"
 #include "platform/units.h"
 #include "questiontypes/hotspotpanel.h"
@@ -81,7 +80,7 @@ private slots:
                  (QVariantList{double(twips::fromPx(px.x())), double(twips::fromPx(px.y())), right,
                                QStringLiteral("Imageicon.jpg")}));
         QCOMPARE(flag(bank, "Attempted", qid), 1);
-        QCOMPARE(flag(bank, "Incorrect", qid), logic::typeLogic(QStringLiteral("HS"))->judge(qid).right ? 0 : 1);
+        QCOMPARE(flag(bank, "Incorrect", qid), 1 - right);
     }
 
     void oneTwipBeyondTheEdgeIsWrong()

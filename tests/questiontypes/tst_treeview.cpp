@@ -125,6 +125,36 @@ private slots:
         QCOMPARE(list(stand)->count(), 4);
     }
 
+    // The question is right only when the placements are exactly the key.
+    void judgingIsExact_data()
+    {
+        QTest::addColumn<QStringList>("placements");   // "node/item" pairs placed with the mouse
+        QTest::addColumn<int>("incorrect");
+        const QStringList key{QStringLiteral("11/Cable"), QStringLiteral("12/Frame"), QStringLiteral("21/Switch"),
+                              QStringLiteral("22/Router")};
+        QTest::newRow("the key") << key << 0;
+        QTest::newRow("one item missing") << key.mid(0, 3) << 1;
+        QTest::newRow("the key and one more") << (key + QStringList{QStringLiteral("21/Cable")}) << 1;
+        QTest::newRow("one item misplaced") << (key.mid(0, 3) + QStringList{QStringLiteral("21/Router")}) << 1;
+        QTest::newRow("nothing placed") << QStringList() << 1;
+    }
+    void judgingIsExact()
+    {
+        QFETCH(QStringList, placements);
+        QFETCH(int, incorrect);
+        TestDb bank;
+        const int qid = layersQuestion(bank);
+        PanelStand stand(QStringLiteral("TW"));
+        stand.show(qid);
+        for (const QString &p : placements) {
+            clickNode(stand, QLatin1Char('P') + p.section(QLatin1Char('/'), 0, 0));
+            pickEntry(stand, p.section(QLatin1Char('/'), 1));
+            add(stand);
+        }
+        stand.leave();
+        QCOMPARE(bank.ints(QStringLiteral("SELECT Incorrect FROM QuestIds WHERE QId = ?"), {qid}), QList<int>{incorrect});
+    }
+
     // "<<" places an item only under a second-level node that was clicked, and
     // only with an entry of the list selected; otherwise nothing changes, silently.
     void addWithoutASecondLevelNodeDoesNothing_data()
