@@ -1,7 +1,5 @@
 #include "app/frmlogin.h"
 
-#include "app/frmmode.h"
-#include "app/frmsignup.h"
 #include "app/helpmenu.h"
 #include "app/startup.h"
 #include "logic/session.h"
@@ -9,6 +7,7 @@
 #include "platform/database.h"
 #include "platform/fonts.h"
 #include "platform/msgbox.h"
+#include "platform/navigation.h"
 #include "platform/units.h"
 
 #include <QComboBox>
@@ -140,13 +139,13 @@ void frmLogin::cmdEnter_Click()
     logic::session().gstrCandName = rs.eof() ? QString() : rs.textField(QStringLiteral("Name"));
     rs.close();
 
-    forms::get<frmMode>()->showForm();
+    nav::go(nav::routes().toMode);
     unload();
 }
 
 void frmLogin::cmdNewUser_Click()
 {
-    forms::get<frmSignUp>()->showModal();
+    nav::go(nav::routes().openSignUp);
 }
 
 void frmLogin::cmdExit_Click() { ExitProgram(); }

@@ -1,7 +1,5 @@
 #include "app/frmsettings.h"
 
-#include "app/frmcustomizeques.h"
-#include "app/frmmode.h"
 #include "app/helpmenu.h"
 #include "app/startup.h"
 #include "logic/session.h"
@@ -182,7 +180,7 @@ void FrmSettings::optCustom_Click()
     txtStartFrom->setText(QStringLiteral("1"));
     txtQuestNum->setReadOnly(true);
     txtStartFrom->setReadOnly(true);
-    forms::get<frmcustomizeques>()->showModal();
+    nav::go(nav::routes().openCustomize);
     const int chosen = db::scalar(QStringLiteral("select count(Qid) from cust_ques")).toInt();
     txtQuestNum->setText(QString::number(chosen));
     lblAvailQuest->setText(QString::number(chosen));
@@ -316,13 +314,13 @@ void FrmSettings::cmdNext_Click()
 
 void FrmSettings::cmdBack_Click()
 {
-    forms::get<frmMode>()->showForm();
+    nav::go(nav::routes().toMode);
     unload();
 }
 
 bool FrmSettings::formQueryUnload(UnloadMode mode)
 {
     if (mode == UnloadMode::UserClose)
-        forms::get<frmMode>()->showForm();
+        nav::go(nav::routes().toMode);
     return true;
 }

@@ -2,8 +2,6 @@
 // handlers of its buttons, links and menu items.
 #include "exam/frmexam.h"
 
-#include "exam/frmexhibit.h"
-#include "exam/frmflashcard.h"
 #include "logic/session.h"
 #include "platform/backcolor.h"
 #include "platform/controls.h"
@@ -265,9 +263,8 @@ void frmExam::setVisible(bool visible)
 void frmExam::cmdExhibit_Click()
 {
     QPointer<frmExam> self(this);
-    frmExhibit *exhibit = forms::load<frmExhibit>();
     mblnExhibitOpen = logic::kTrue;
-    exhibit->showModal();
+    nav::go(nav::routes().openExhibit);
     if (self)
         mblnExhibitOpen = logic::kFalse;
 }
@@ -276,7 +273,7 @@ void frmExam::cmdFlash_Click()
 {
     QPointer<frmExam> self(this);
     mblnFlashOpen = logic::kTrue;
-    forms::get<frmFlashCard>()->showModal();
+    nav::go(nav::routes().openFlashCard);
     if (self)
         mblnFlashOpen = logic::kFalse;
 }
