@@ -4,7 +4,7 @@
 #include "platform/controls.h"
 #include "platform/database.h"
 #include "platform/twipgeometry.h"
-#include "questiontypes/frmsimultor.h"
+#include "questiontypes/simulatorwindow.h"
 
 #include <QFrame>
 #include <QLabel>

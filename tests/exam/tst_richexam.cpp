@@ -2,7 +2,7 @@
 // window: answered with mouse and keyboard, found again after Next and Previous,
 // the key of Show Answer stored by the next move, the saved-result view writing
 // nothing, and a time-out while the router-simulation window is open.
-#include "questiontypes/frmsimultor.h"
+#include "questiontypes/simulatorwindow.h"
 #include "questiontypes/treenodes.h"
 #include "support/examfixture.h"
 #include "support/richrowsB.h"

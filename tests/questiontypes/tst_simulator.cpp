@@ -5,7 +5,7 @@
 #include "platform/clockfollowers.h"
 #include "platform/database.h"
 #include "platform/form.h"
-#include "questiontypes/frmsimultor.h"
+#include "questiontypes/simulatorwindow.h"
 #include "support/gui.h"
 #include "support/richrowsB.h"
 

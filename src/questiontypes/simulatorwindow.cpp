@@ -1,4 +1,4 @@
-#include "questiontypes/frmsimultor.h"
+#include "questiontypes/simulatorwindow.h"
 
 #include "logic/session.h"
 #include "platform/backcolor.h"
