@@ -16,6 +16,47 @@ FailureHandler g_failure;
 QString g_path;
 int g_txDepth = 0;
 bool g_txFailed = false;
+int g_busyTimeoutMs = 5000;
+
+// SQLite's primary result code behind a failed statement (the low byte of an extended code).
+int sqliteCode(const QSqlError &error)
+{
+    bool ok = false;
+    const int code = error.nativeErrorCode().toInt(&ok);
+    return ok ? (code & 0xff) : -1;
+}
+
+bool isBusy(const QSqlError &error)
+{
+    const int code = sqliteCode(error);
+    return code == 5 /* SQLITE_BUSY */ || code == 6 /* SQLITE_LOCKED */;
+}
+
+// Writes the header cookie back unchanged inside a transaction that is rolled
+// back: this needs the file and a journal beside it, so it fails where the
+// program's first real write would.
+OpenResult tryWrite(QSqlDatabase &conn)
+{
+    OpenResult result;
+    QSqlQuery q(conn);
+    auto failed = [&](const QSqlQuery &query) {
+        result.error = isBusy(query.lastError()) ? OpenError::Busy : OpenError::ReadOnly;
+        result.detail = query.lastError().databaseText();
+    };
+    if (!q.exec(QStringLiteral("BEGIN IMMEDIATE"))) {
+        failed(q);
+        return result;
+    }
+    int version = 0;
+    if (q.exec(QStringLiteral("PRAGMA user_version")) && q.next())
+        version = q.value(0).toInt();
+    q.finish();
+    // A pragma takes no bound value; this is the number just read.
+    if (!q.exec(QStringLiteral("PRAGMA user_version = %1").arg(version)))
+        failed(q);
+    QSqlQuery(conn).exec(QStringLiteral("ROLLBACK"));
+    return result;
+}
 
 QSqlQuery run(const QString &sql, const QVariantList &values)
 {
@@ -46,7 +87,10 @@ void fail(const QString &message)
     throw DbError(message);
 }
 
-OpenResult open(const QString &path, const QStringList &requiredTables)
+void setBusyTimeout(int milliseconds) { g_busyTimeoutMs = qMax(0, milliseconds); }
+int busyTimeout() { return g_busyTimeoutMs; }
+
+OpenResult open(const QString &path, const QStringList &requiredTables, bool needWrite)
 {
     close();
     OpenResult result;
@@ -62,7 +106,7 @@ OpenResult open(const QString &path, const QStringList &requiredTables)
         QUrl uri = QUrl::fromLocalFile(info.absoluteFilePath());
         uri.setQuery(QStringLiteral("mode=rw"));
         conn.setDatabaseName(uri.toString(QUrl::FullyEncoded));
-        conn.setConnectOptions(QStringLiteral("QSQLITE_OPEN_URI;QSQLITE_BUSY_TIMEOUT=5000"));
+        conn.setConnectOptions(QStringLiteral("QSQLITE_OPEN_URI;QSQLITE_BUSY_TIMEOUT=%1").arg(g_busyTimeoutMs));
         if (!conn.open()) {
             result.error = OpenError::Other;
             result.detail = conn.lastError().text();
@@ -70,7 +114,8 @@ OpenResult open(const QString &path, const QStringList &requiredTables)
             // SQLite reads the header lazily: the first query tells whether this is a database.
             QSqlQuery probe(conn);
             if (!probe.exec(QStringLiteral("SELECT name FROM sqlite_master WHERE type = 'table'"))) {
-                result.error = OpenError::NotADatabase;
+                // A lock held past the wait is not a damaged file.
+                result.error = isBusy(probe.lastError()) ? OpenError::Busy : OpenError::NotADatabase;
                 result.detail = probe.lastError().databaseText();
             } else {
                 QStringList present;
@@ -83,6 +128,9 @@ OpenResult open(const QString &path, const QStringList &requiredTables)
                         break;
                     }
                 }
+                probe.finish();
+                if (result.ok() && needWrite)
+                    result = tryWrite(conn);
             }
         }
     }
