@@ -85,7 +85,7 @@ frmMode::frmMode()
     connect(optResults, &QRadioButton::toggled, this, [this](bool on) { if (on) optResults_Click(); });
     connect(cmdNext, &QPushButton::clicked, this, &frmMode::cmdNext_Click);
     connect(cmdBack, &QPushButton::clicked, this, &frmMode::cmdBack_Click);
-    centreOnScreen();
+    // Not centred: the load puts the window at the top, 210 twips from the left.
 }
 
 void frmMode::buildMenus()
