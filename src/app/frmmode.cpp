@@ -166,10 +166,13 @@ bool frmMode::ApplyModeSwitches(const db::Recordset &rs)
 
 void frmMode::ResetExamCounts()
 {
+    // Both tables change together, with one commit.
+    db::Transaction tx;
     const int questions = db::scalar(QStringLiteral("select count(*) from questions")).toInt();
     const int exams = questions / 90;
     db::execute(QStringLiteral("update AdminDef set NofQuesDef=?, ExamsDef=?"), {90, exams});
     db::execute(QStringLiteral("update AdminConfig set NofQues=?, Exams=?"), {90, exams});
+    tx.commit();
 }
 
 void frmMode::BuildExamOptions(qint16 n, bool withMenus)

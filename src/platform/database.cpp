@@ -2,6 +2,7 @@
 
 #include <QFile>
 #include <QFileInfo>
+#include <QHash>
 #include <QRegularExpression>
 #include <QSqlError>
 #include <QSqlQuery>
@@ -58,19 +59,39 @@ OpenResult tryWrite(QSqlDatabase &conn)
     return result;
 }
 
-QSqlQuery run(const QString &sql, const QVariantList &values)
+// Statements stay prepared for the life of the connection, one per text, so a
+// statement the windows run again and again is compiled once.
+QHash<QString, QSqlQuery> g_statements;
+constexpr int kMaxStatements = 500;
+
+QSqlQuery &prepared(const QString &sql)
 {
-    QSqlDatabase conn = connection();
-    if (!conn.isOpen())
-        fail(QStringLiteral("The database is not open."));
-    QSqlQuery query(conn);
+    auto it = g_statements.find(sql);
+    if (it != g_statements.end())
+        return it.value();
+    if (g_statements.size() >= kMaxStatements)
+        g_statements.clear();
+    QSqlQuery query(connection());
     query.setForwardOnly(true);
     if (!query.prepare(sql))
         fail(QStringLiteral("%1\nStatement: %2").arg(query.lastError().text(), sql));
-    for (const QVariant &v : values)
-        query.addBindValue(v);
-    if (!query.exec())
-        fail(QStringLiteral("%1\nStatement: %2").arg(query.lastError().text(), sql));
+    return g_statements.insert(sql, query).value();
+}
+
+// Runs a statement; the caller reads its rows, then calls finish() so that no
+// statement stays open across a commit.
+QSqlQuery &run(const QString &sql, const QVariantList &values)
+{
+    if (!connection().isOpen())
+        fail(QStringLiteral("The database is not open."));
+    QSqlQuery &query = prepared(sql);
+    for (int i = 0; i < values.size(); ++i)
+        query.bindValue(i, values.at(i));
+    if (!query.exec()) {
+        const QString error = query.lastError().text();
+        query.finish();
+        fail(QStringLiteral("%1\nStatement: %2").arg(error, sql));
+    }
     return query;
 }
 
@@ -144,6 +165,7 @@ OpenResult open(const QString &path, const QStringList &requiredTables, bool nee
 
 void close()
 {
+    g_statements.clear();
     {
         QSqlDatabase conn = QSqlDatabase::database(QString::fromLatin1(kConnection), false);
         if (conn.isValid())
@@ -168,7 +190,7 @@ QString connectionPath() { return g_path; }
 
 Recordset::Recordset(const QString &sql, const QVariantList &values)
 {
-    QSqlQuery query = run(sql, values);
+    QSqlQuery &query = run(sql, values);
     const QSqlRecord record = query.record();
     for (int i = 0; i < record.count(); ++i)
         m_names << record.fieldName(i);
@@ -179,6 +201,7 @@ Recordset::Recordset(const QString &sql, const QVariantList &values)
             row << query.value(i);
         m_rows << row;
     }
+    query.finish();
 }
 
 QVariant Recordset::field(int column) const
@@ -200,7 +223,20 @@ QVariant Recordset::field(const QString &name) const
 
 int execute(const QString &sql, const QVariantList &values)
 {
-    return run(sql, values).numRowsAffected();
+    QSqlQuery &query = run(sql, values);
+    const int changed = query.numRowsAffected();
+    query.finish();
+    return changed;
+}
+
+QVector<int> intColumn(const QString &sql, const QVariantList &values)
+{
+    QSqlQuery &query = run(sql, values);
+    QVector<int> out;
+    while (query.next())
+        out.append(query.value(0).toInt());
+    query.finish();
+    return out;
 }
 
 QVariant scalar(const QString &sql, const QVariantList &values)

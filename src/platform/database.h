@@ -86,6 +86,10 @@ private:
 // Executes one statement; returns the number of rows it changed.
 int execute(const QString &sql, const QVariantList &values = {});
 
+// Column 0 of every row as integers, read straight from the statement (for
+// long lists such as every question id of a bank).
+QVector<int> intColumn(const QString &sql, const QVariantList &values = {});
+
 // First column of the first row, e.g. of a count(*) query.
 QVariant scalar(const QString &sql, const QVariantList &values = {});
 
