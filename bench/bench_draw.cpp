@@ -1,7 +1,7 @@
 // Times the draw of a Final Exam against a plain read of the bank's question ids.
 #include "app/frmmode.h"
 #include "app/frmsettings.h"
-#include "app/globals.h"
+#include "logic/session.h"
 #include "platform/database.h"
 #include "support/testdb.h"
 
@@ -24,13 +24,13 @@ double timeFinalExamDraw()
 {
     QElapsedTimer timer;
     timer.start();
-    gblnExamMode = kTrue;
-    gblnToLastQues = kTrue;
+    logic::session().gblnExamMode = logic::kTrue;
+    logic::session().gblnToLastQues = logic::kTrue;
     {
         db::Transaction tx;
         db::execute(QStringLiteral("DELETE FROM QuestIds"));
         db::execute(QStringLiteral("DELETE FROM AnsIds"));
-        forms::get<FrmSettings>()->FetchQuest(QStringLiteral("Questions"), 90, kTrue, kFalse, 1);
+        forms::get<FrmSettings>()->FetchQuest(QStringLiteral("Questions"), 90, logic::kTrue, logic::kFalse, 1);
         tx.commit();
     }
     return timer.nsecsElapsed() / 1e6;

@@ -1,5 +1,6 @@
 // The program: starts at the login window on the bank beside the executable.
 #include "app/startup.h"
+#include "app/navigationwiring.h"
 #include "platform/fonts.h"
 #include "platform/form.h"
 
@@ -13,6 +14,7 @@ int main(int argc, char **argv)
     forms::setQuitWhenNoneLoaded(true);
     fonts::registerSubstitutes();
     app::installFatalDatabaseHandler();
+    app::wireProgram();
     const int status = Main(QApplication::applicationDirPath());
     if (status != 0)
         return status;

@@ -1,5 +1,6 @@
 #include "app/frmabout.h"
 
+#include "platform/clockfollowers.h"
 #include "platform/controls.h"
 #include "platform/fonts.h"
 #include "platform/msgbox.h"
@@ -72,6 +73,8 @@ frmAbout::frmAbout()
 
 void frmAbout::formLoad()
 {
+    // Open over a running exam, it closes at time-out.
+    clockfollowers::follow(this, {}, [this] { cmdOK_Click(); });
     setWindowTitle(QStringLiteral("About ") + MsgBox::programTitle());
     lblVersion->setText(QStringLiteral("Version %1.%2.%3").arg(kVersionMajor).arg(kVersionMinor).arg(kVersionRevision));
     lblVersion->adjustSize();
@@ -80,3 +83,5 @@ void frmAbout::formLoad()
 }
 
 void frmAbout::cmdOK_Click() { unload(); }
+
+void frmAbout::formUnload() { clockfollowers::unfollow(this); }

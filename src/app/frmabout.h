@@ -19,6 +19,7 @@ public:
 
 protected:
     void formLoad() override;
+    void formUnload() override;
 
 private:
     QLabel *lblTitle = nullptr;

@@ -254,46 +254,20 @@ void frmAdminConfig::cmdOk_Click()
 
     // The mode window is loaded again (hidden) if it was left meanwhile.
     frmMode *mode = forms::load<frmMode>();
-    mode->optExamNum.unloadAllButFirst();
+    mode->ClearExamOptions();
 
     db::execute(QStringLiteral("UPDATE AdminConfig SET Etype = ?,NofQues = ?,PassPercentage = ?,MaxScore = ?, MaxTime = ?,"
                                "LearnMode = ?,ExamMode = ?,SimulatorMode = ?,Previous = ? ,Review = ?,Exams = ? "),
                 {QStringLiteral("B"), questions, pass, score, minutes, learn, exam, simulator, previous, review, exams});
 
-    db::Recordset rs(QStringLiteral("SELECT Etype,LearnMode,ExamMode,SimulatorMode,Exams FROM AdminConfig where \"Index\" = 1"));
-    if (!rs.eof()) {
-        if (rs.intField(QStringLiteral("LearnMode")) == 0) {
-            mode->optLearn->setEnabled(false);
-            ui::setOptionValue(mode->optLearn, false);
-            mode->mnuLM->setEnabled(false);
-        } else {
-            mode->optLearn->setEnabled(true);
-            ui::setOptionValue(mode->optLearn, true);
-            mode->mnuLM->setEnabled(true);
-        }
-        if (rs.intField(QStringLiteral("ExamMode")) == 0) {
-            mode->optExam->setEnabled(false);
-            mode->frmExams->setEnabled(false);
-            mode->mnuCMAdap->setEnabled(false);
-            mode->mnuCMLin->setEnabled(false);
-        } else {
-            mode->optExam->setEnabled(true);
-            mode->frmExams->setEnabled(true);
-            mode->mnuCMAdap->setEnabled(true);
-            mode->mnuCMLin->setEnabled(true);
-            mode->BuildExamOptions(qint16(qBound(-32768, rs.intField(QStringLiteral("Exams")), 32767)), false);
-        }
-    }
-    rs.close();
+    mode->ApplySavedConfiguration();
     unload();
 }
 
 void frmAdminConfig::cmdCancel_Click()
 {
     frmMode *mode = forms::load<frmMode>();
-    ui::setOptionValue(mode->optLearn, true);
+    mode->SelectLearnMode();
     unload();
-    for (int i : mode->optExamNum.indexes())
-        if (i != 0)
-            mode->optExamNum[i]->setEnabled(false);
+    mode->DisableExamOptions();
 }

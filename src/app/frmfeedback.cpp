@@ -1,6 +1,7 @@
 #include "app/frmfeedback.h"
 
-#include "app/globals.h"
+#include "logic/session.h"
+#include "platform/clockfollowers.h"
 #include "platform/controls.h"
 #include "platform/fonts.h"
 #include "platform/msgbox.h"
@@ -104,13 +105,16 @@ int frmfeedback::feedbackTimeoutMs()
 
 void frmfeedback::formLoad()
 {
-    txtsubject->setText(QStringLiteral("Question Number. ") + QString::number(gintCurQId) + QStringLiteral(" ")
-                        + QStringLiteral("(") + gstrExamTitle + QStringLiteral(")"));
+    // Open over a running exam, it closes at time-out.
+    clockfollowers::follow(this, {}, [this] { unload(); });
+    txtsubject->setText(QStringLiteral("Question Number. ") + QString::number(logic::session().gintCurQId) + QStringLiteral(" ")
+                        + QStringLiteral("(") + logic::session().gstrExamTitle + QStringLiteral(")"));
     txttoaddr->setText(QString::fromLatin1(kSupportAddress));
 }
 
 void frmfeedback::formUnload()
 {
+    clockfollowers::unfollow(this);
     // Unloaded while a send waits (the exam's time ran out): stop waiting.
     if (m_wait)
         m_wait->exit(1);

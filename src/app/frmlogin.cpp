@@ -2,7 +2,7 @@
 
 #include "app/frmmode.h"
 #include "app/frmsignup.h"
-#include "app/globals.h"
+#include "logic/session.h"
 #include "app/helpmenu.h"
 #include "app/startup.h"
 #include "platform/controls.h"
@@ -151,8 +151,8 @@ void frmLogin::cmdEnter_Click()
         return;
     }
     db::Recordset rs(QStringLiteral("SELECT Name FROM User where Uname = ?"), {name});
-    gstrUserName = name;
-    gstrCandName = rs.eof() ? QString() : rs.textField(QStringLiteral("Name"));
+    logic::session().gstrUserName = name;
+    logic::session().gstrCandName = rs.eof() ? QString() : rs.textField(QStringLiteral("Name"));
     rs.close();
 
     forms::get<frmMode>()->showForm();

@@ -1,6 +1,6 @@
 #include "app/frmmode.h"
 
-#include "app/globals.h"
+#include "logic/session.h"
 #include "app/helpmenu.h"
 #include "app/startup.h"
 #include "platform/controls.h"
@@ -135,10 +135,10 @@ void frmMode::formLoad()
         }
     }
     rs.close();
-    gintScoreBase = 0;
-    gintRawScore = 0;
-    gblnExamMode = kFalse;
-    gblnSavedRes = kFalse;
+    logic::session().gintScoreBase = 0;
+    logic::session().gintRawScore = 0;
+    logic::session().gblnExamMode = logic::kFalse;
+    logic::session().gblnSavedRes = logic::kFalse;
 
     FillModeGuide();
     ShowExamName();
@@ -245,7 +245,7 @@ void frmMode::FillModeGuide()
 void frmMode::optLearn_Click()
 {
     frmExams->setEnabled(false);
-    gblnSavedRes = kFalse;
+    logic::session().gblnSavedRes = logic::kFalse;
     for (int i : optExamNum.indexes())
         optExamNum[i]->setEnabled(false);
 }
@@ -284,6 +284,6 @@ void frmMode::changeEvent(QEvent *event)
 
 void frmMode::Form_Activate()
 {
-    if (gblnSavedRes == kFalse && !fraMode->isEnabled())
+    if (logic::session().gblnSavedRes == logic::kFalse && !fraMode->isEnabled())
         fraMode->setEnabled(true);
 }

@@ -26,6 +26,16 @@ public:
     // all disabled, practice exam 1 selected. With `withMenus` the exam menus get the same items.
     void BuildExamOptions(qint16 n, bool withMenus);
 
+    // The configuration window's part: the exam options go before new settings are
+    // stored, and follow the stored settings afterwards; a cancel selects learn mode
+    // and disables the exam options.
+    void ClearExamOptions();
+    void ApplySavedConfiguration();
+    void SelectLearnMode();
+    void DisableExamOptions();
+    // A step of the question draw on the progress bar.
+    void ShowDrawProgress(int value);
+
     // Controls the configuration window and the question draw work on.
     QGroupBox *fraMode = nullptr;
     QRadioButton *optLearn = nullptr;

@@ -4,10 +4,11 @@
 #include "app/frmadminconfig.h"
 #include "app/frmlogin.h"
 #include "app/frmsettings.h"
-#include "app/globals.h"
-#include "exam/frmexam.h"
+#include "logic/draw.h"
+#include "logic/session.h"
 #include "platform/controls.h"
 #include "platform/database.h"
+#include "platform/navigation.h"
 #include "platform/msgbox.h"
 
 #include <QAction>
@@ -26,8 +27,8 @@ void frmMode::cmdNext_Click()
     db::Recordset rs(QStringLiteral("SELECT ExamName,NofQues,MaxTime,BeginScore,IntScore,ExpScore,Exams FROM AdminConfig"));
     const bool haveRow = !rs.eof();
     if (haveRow) {
-        gstrExamTitle = rs.textField(QStringLiteral("ExamName")) + QStringLiteral(" Practice Tests");
-        gintNoOfQues = toInt16(rs.intField(QStringLiteral("NofQues")));
+        logic::session().gstrExamTitle = rs.textField(QStringLiteral("ExamName")) + QStringLiteral(" Practice Tests");
+        logic::session().gintNoOfQues = toInt16(rs.intField(QStringLiteral("NofQues")));
         mintExams = toInt16(rs.intField(QStringLiteral("Exams")));
     }
 
@@ -39,12 +40,12 @@ void frmMode::cmdNext_Click()
         unload();
     } else if (optExam->isChecked()) {
         prgMode->setVisible(true);
-        gblnExamMode = kTrue;
+        logic::session().gblnExamMode = logic::kTrue;
         if (haveRow) {
-            gintExamTime = toInt16(rs.intField(QStringLiteral("MaxTime")));
-            gintNoOfQues = toInt16(rs.intField(QStringLiteral("NofQues")));
+            logic::session().gintExamTime = toInt16(rs.intField(QStringLiteral("MaxTime")));
+            logic::session().gintNoOfQues = toInt16(rs.intField(QStringLiteral("NofQues")));
         }
-        gintScoreBase = gintNoOfQues;
+        logic::session().gintScoreBase = logic::session().gintNoOfQues;
 
         int exam = mintExams + 1;
         for (int i = 1; i <= mintExams; ++i) {
@@ -55,9 +56,9 @@ void frmMode::cmdNext_Click()
         }
         int start = 1;
         if (exam == mintExams + 1)
-            gblnToLastQues = kTrue;
+            logic::session().gblnToLastQues = logic::kTrue;
         else
-            start = (exam - 1) * gintNoOfQues + 1;
+            start = (exam - 1) * logic::session().gintNoOfQues + 1;
 
         int drawn = 0;
         {
@@ -65,19 +66,20 @@ void frmMode::cmdNext_Click()
             db::execute(QStringLiteral("DELETE FROM QuestIds"));
             db::execute(QStringLiteral("DELETE FROM AnsIds"));
             prgMode->setValue(1);
-            drawn = forms::get<FrmSettings>()->FetchQuest(QStringLiteral("Questions"), gintNoOfQues, kTrue, kFalse, start);
+            drawn = logic::fetchQuest(QStringLiteral("Questions"), logic::session().gintNoOfQues, true, false, start,
+                                      [this](int value) { prgMode->setValue(value); });
             tx.commit();
         }
         if (drawn == 0) {
             // Nothing to ask (an empty bank, or an exam beyond its end): no exam starts.
-            gblnExamMode = kFalse;
+            logic::session().gblnExamMode = logic::kFalse;
             prgMode->setVisible(false);
             MsgBox::show(QStringLiteral("Questions are not available"), MsgBox::Information);
             return;
         }
         // The exam holds the questions that were drawn.
-        gintNoOfQues = qint16(drawn);
-        gintScoreBase = gintNoOfQues;
+        logic::session().gintNoOfQues = qint16(drawn);
+        logic::session().gintScoreBase = logic::session().gintNoOfQues;
         prgMode->setValue(10);
         prgMode->setValue(11);
 
@@ -86,10 +88,7 @@ void frmMode::cmdNext_Click()
             caption = QStringLiteral(" Exam") + QString::number(exam);
         if (exam == mintExams + 1)
             caption = QStringLiteral("Final Exam");
-        frmExam *examWindow = forms::load<frmExam>();
-        if (!caption.isEmpty())
-            examWindow->setWindowTitle(caption);
-        examWindow->showForm();
+        nav::go(nav::routes().toExam, caption, false);
         unload();
     } else if (optResults->isChecked()) {
         // The saved-results list is not part of the program yet: this choice opens nothing.
@@ -100,8 +99,8 @@ void frmMode::cmdNext_Click()
         return;
     }
     rs.close();
-    gvarStartDate = QDate::currentDate().toString(QStringLiteral("MM-dd-yyyy"));
-    gvarStartTime = QTime::currentTime();
+    logic::session().gvarStartDate = QDate::currentDate().toString(QStringLiteral("MM-dd-yyyy"));
+    logic::session().gvarStartTime = QTime::currentTime();
 }
 
 void frmMode::cmdBack_Click()
@@ -131,7 +130,7 @@ bool frmMode::formQueryUnload(UnloadMode mode)
 {
     if (mode != UnloadMode::UserClose)
         return true;
-    forms::unload<frmExam>();
+    nav::go(nav::routes().closeExamWindows);
     forms::get<frmLogin>()->showForm();
     return true;
 }

@@ -2,12 +2,12 @@
 
 #include "app/frmcustomizeques.h"
 #include "app/frmmode.h"
-#include "app/globals.h"
+#include "logic/session.h"
 #include "app/helpmenu.h"
 #include "app/startup.h"
-#include "exam/frmexam.h"
 #include "platform/controls.h"
 #include "platform/database.h"
+#include "platform/navigation.h"
 #include "platform/fonts.h"
 #include "platform/msgbox.h"
 
@@ -304,7 +304,7 @@ void FrmSettings::cmdNext_Click()
 {
     if (!entriesValid())
         return;
-    gintExamTime = qint16(numericValue(txtMin->text()));
+    logic::session().gintExamTime = qint16(numericValue(txtMin->text()));
     const QString source = optBookMark->isChecked() ? QStringLiteral("BookMark")
         : optCustom->isChecked()                    ? QStringLiteral("cust_ques")
                                                     : QStringLiteral("Questions");
@@ -313,8 +313,8 @@ void FrmSettings::cmdNext_Click()
         db::Transaction tx;
         db::execute(QStringLiteral("DELETE FROM QuestIds"));
         db::execute(QStringLiteral("DELETE FROM AnsIds"));
-        drawn = FetchQuest(source, int(numericValue(txtQuestNum->text())), chkRandQuest->isChecked() ? kTrue : kFalse,
-                           chkRandAns->isChecked() ? kTrue : kFalse, int(numericValue(txtStartFrom->text())));
+        drawn = FetchQuest(source, int(numericValue(txtQuestNum->text())), chkRandQuest->isChecked() ? logic::kTrue : logic::kFalse,
+                           chkRandAns->isChecked() ? logic::kTrue : logic::kFalse, int(numericValue(txtStartFrom->text())));
         tx.commit();
     }
     if (drawn == 0) {
@@ -323,10 +323,8 @@ void FrmSettings::cmdNext_Click()
         return;
     }
     // The exam holds the questions that were drawn.
-    gintNoOfQues = qint16(drawn);
-    if (optBookMark->isChecked())
-        forms::load<frmExam>()->chkBookMark->setChecked(true);
-    forms::get<frmExam>()->showForm();
+    logic::session().gintNoOfQues = qint16(drawn);
+    nav::go(nav::routes().toExam, QString(), optBookMark->isChecked());
     unload();
 }
 

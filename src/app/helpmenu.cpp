@@ -2,15 +2,10 @@
 
 #include "app/frmabout.h"
 #include "app/helpwindow.h"
-#include "app/startup.h"
-#include "platform/controls.h"
+#include "platform/programfolder.h"
 
-#include <QAction>
 #include <QApplication>
 #include <QFileInfo>
-#include <QMenu>
-#include <QMenuBar>
-#include <QShortcut>
 
 namespace {
 // Shows `form` beside the other windows. While a modal window is up (the review
@@ -51,22 +46,4 @@ void showDisclaimer() { ShowHelpTopic(helpFilePath(), QStringLiteral("software_l
 
 void showAboutBox() { present(forms::get<frmAbout>()); }
 
-void installHelpShortcut(QWidget *window)
-{
-    if (!window || window->findChild<QShortcut *>(QStringLiteral("helpShortcut"), Qt::FindDirectChildrenOnly))
-        return;
-    auto *f1 = new QShortcut(QKeySequence(Qt::Key_F1), window);
-    f1->setObjectName(QStringLiteral("helpShortcut"));
-    f1->setContext(Qt::WindowShortcut);
-    QObject::connect(f1, &QShortcut::activated, [] { showHelpContents(); });
-}
-
-QMenu *addHelpMenu(QMenuBar *bar, const char *menuName)
-{
-    QMenu *help = ui::menu(bar, menuName, QStringLiteral("&Help"));
-    QObject::connect(ui::item(help, "mnuCont", QStringLiteral("C&ontents")), &QAction::triggered, [] { showHelpContents(); });
-    QObject::connect(ui::item(help, "mnuDisc", QStringLiteral("&Disclaimer")), &QAction::triggered, [] { showDisclaimer(); });
-    QObject::connect(ui::item(help, "mnuAbout", QStringLiteral("&About")), &QAction::triggered, [] { showAboutBox(); });
-    installHelpShortcut(bar->window());
-    return help;
-}
+void installHelpActions() { windowmenus::setHelpActions({showHelpContents, showDisclaimer, showAboutBox}); }

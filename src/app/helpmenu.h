@@ -1,11 +1,10 @@
-// The Help menu items shared by the windows: contents, disclaimer, about box; and F1.
+// What the Help menus of the windows do: contents, disclaimer, about box.
 #pragma once
+
+#include "platform/windowmenus.h"
 
 #include <QString>
 
-class QMenu;
-class QMenuBar;
-class QWidget;
 
 // The program's compiled help: the program folder & "/help/Pelgrin.qch".
 QString helpFilePath();
@@ -23,8 +22,5 @@ void showDisclaimer();
 // "&About": the about box, beside the window; modal when a modal window is up.
 void showAboutBox();
 
-// Adds the Help menu `menuName` with its items "C&ontents" (mnuCont), "&Disclaimer"
-// (mnuDisc) and "&About" (mnuAbout) to `bar`, and gives the bar's window its F1 key.
-QMenu *addHelpMenu(QMenuBar *bar, const char *menuName);
-// Makes F1 open the help contents in `window` (once per window).
-void installHelpShortcut(QWidget *window);
+// Hands the three actions above to the Help menus of every window.
+void installHelpActions();

@@ -2,15 +2,15 @@
 // handlers of its buttons, links and menu items.
 #include "exam/frmexam.h"
 
-#include "app/frmfeedback.h"
-#include "app/globals.h"
-#include "app/helpmenu.h"
-#include "app/resizeform.h"
-#include "app/startup.h"
+#include "logic/session.h"
 #include "platform/backcolor.h"
 #include "exam/frmexhibit.h"
 #include "exam/frmflashcard.h"
 #include "platform/controls.h"
+#include "platform/navigation.h"
+#include "platform/programfolder.h"
+#include "platform/resizeform.h"
+#include "platform/windowmenus.h"
 #include "platform/fonts.h"
 #include "platform/units.h"
 
@@ -23,8 +23,6 @@
 #include <QMouseEvent>
 #include <QPointer>
 #include <QPushButton>
-#include <QRadioButton>
-#include <QScrollBar>
 #include <QTextEdit>
 #include <QTimer>
 
@@ -55,9 +53,17 @@ frmExam::frmExam()
     picexam = ui::banner(c, "picexam", 0, 0, 3000, 1095, QRect(0, 0, 8, 73));
     Picture1 = ui::banner(c, "Picture1", 3000, 0, 9135, 1095);
     buildTopBar(c);
-    buildChoicePanel(c);
-    buildRichPanels(c);
+    buildPanels(c);
     buildBottomBar(c);
+
+    revtooltip = new QTextEdit(c);
+    revtooltip->setObjectName(QStringLiteral("revtooltip"));
+    revtooltip->setReadOnly(true);
+    revtooltip->setFont(bookAntiqua(10));
+    revtooltip->setPlainText(QStringLiteral("Lists all the questions for this exam and allows to select a specific "
+                                            "question. Also allows retaking unanswered,bookmarked, & incorrect questions."));
+    ui::place(revtooltip, 9000, 2160 + 2880, 2775, 1815);
+    revtooltip->setVisible(false);
     revtooltip->raise();
 
     tmrExamTime = new QTimer(this);
@@ -67,10 +73,9 @@ frmExam::frmExam()
 
     // The Review button's tool tip box: shown over Review, hidden over the rest.
     cmdReview->installEventFilter(this);
-    for (QWidget *w : {static_cast<QWidget *>(c), static_cast<QWidget *>(fraQuestion), static_cast<QWidget *>(Frame1),
-                       static_cast<QWidget *>(Frame2), static_cast<QWidget *>(cmdEndExam),
-                       static_cast<QWidget *>(cmdnext), static_cast<QWidget *>(cmdPrev),
-                       static_cast<QWidget *>(cmdShowAns)}) {
+    QList<QWidget *> tracked{c, Frame1, Frame2, cmdEndExam, cmdnext, cmdPrev, cmdShowAns};
+    tracked << m_panelFrames;
+    for (QWidget *w : std::as_const(tracked)) {
         w->setMouseTracking(true);
         w->installEventFilter(this);
     }
@@ -181,94 +186,46 @@ void frmExam::buildBottomBar(QWidget *c)
     connect(cmdEndExam, &QPushButton::clicked, this, &frmExam::cmdEndExam_Click);
 }
 
-void frmExam::buildChoicePanel(QWidget *c)
+void frmExam::buildPanels(QWidget *c)
 {
-    fraQuestion = new QFrame(c);
-    fraQuestion->setObjectName(QStringLiteral("fraQuestion"));
-    fraQuestion->setFrameShape(QFrame::NoFrame);
-    backcolor::set(fraQuestion, colors::WindowBackground);
-    ui::place(fraQuestion, 0, 2160, 12135, 4785);
-    fraQuestion->setVisible(false);
+    // One panel per registered type, each built once into the question area.
+    const QObjectList before = c->children();
+    for (const QString &code : questiontypes::panelCodes()) {
+        std::shared_ptr<questiontypes::QuestionPanel> p = questiontypes::createPanel(code);
+        if (!p)
+            continue;
+        p->build(c, this);
+        m_panels.append({code, std::move(p)});
+    }
+    for (QObject *o : c->children())
+        if (auto *w = qobject_cast<QWidget *>(o); w && !before.contains(o))
+            m_panelFrames << w;
+}
 
-    const QFont panelFont = bookAntiqua(11.25);
-    vsbQuestion = new QScrollBar(Qt::Vertical, fraQuestion);
-    vsbQuestion->setObjectName(QStringLiteral("vsbQuestion"));
-    ui::place(vsbQuestion, 11880, 0, 255, 4740);
-    vsbQuestion->setMinimum(0);
-    vsbQuestion->setMaximum(0);
-    vsbQuestion->setSingleStep(360);
-    vsbQuestion->setPageStep(360);
-    vsbQuestion->setVisible(false);
-    connect(vsbQuestion, &QScrollBar::valueChanged, this, [this] { vsbQuestion_Change(); });
-
-    auto textLabel = [panelFont](const QString &caption, int left, int top, int width, int height) {
-        return [=](QWidget *parent) {
-            auto *l = new QLabel(caption, parent);
-            l->setTextFormat(Qt::PlainText);
-            l->setWordWrap(true);
-            l->setAlignment(Qt::AlignLeft | Qt::AlignTop);
-            l->setFont(panelFont);
-            backcolor::set(l, colors::WindowBackground);
-            ui::place(l, left, top, width, height);
-            return l;
-        };
-    };
-    lblQuest.init(fraQuestion, QStringLiteral("lblQuest"), textLabel(QStringLiteral("Question"), 240, 250, 9315, 300));
-    lblAnswers.init(fraQuestion, QStringLiteral("lblAnswers"), textLabel(QStringLiteral("Answer"), 240, 1920, 1455, 300));
-    lblexplninrev.init(fraQuestion, QStringLiteral("lblexplninrev"),
-                       textLabel(QStringLiteral("Explanation"), 240, 2400, 1215, 300));
-    optAnswer.init(fraQuestion, QStringLiteral("optAnswer"), [panelFont](QWidget *parent) {
-        auto *o = new QRadioButton(parent);
-        o->setFont(panelFont);
-        backcolor::set(o, colors::WindowBackground);
-        ui::place(o, 480, 1080, 255, 300);
-        return o;
-    });
-    chkAnswer.init(fraQuestion, QStringLiteral("chkAnswer"), [panelFont](QWidget *parent) {
-        auto *b = new QCheckBox(parent);
-        b->setFont(panelFont);
-        backcolor::set(b, colors::WindowBackground);
-        ui::place(b, 480, 1560, 255, 300);
-        return b;
-    });
-    for (QWidget *w : {static_cast<QWidget *>(lblQuest[0]), static_cast<QWidget *>(lblAnswers[0]),
-                       static_cast<QWidget *>(lblexplninrev[0]), static_cast<QWidget *>(optAnswer[0]),
-                       static_cast<QWidget *>(chkAnswer[0])})
-        w->setVisible(false);
-
-    revtooltip = new QTextEdit(fraQuestion);
-    revtooltip->setObjectName(QStringLiteral("revtooltip"));
-    revtooltip->setReadOnly(true);
-    revtooltip->setFont(bookAntiqua(10));
-    revtooltip->setPlainText(QStringLiteral("Lists all the questions for this exam and allows to select a specific "
-                                            "question. Also allows retaking unanswered,bookmarked, & incorrect questions."));
-    ui::place(revtooltip, 9000, 2880, 2775, 1815);
-    revtooltip->setVisible(false);
+questiontypes::QuestionPanel *frmExam::panel(const QString &code) const
+{
+    for (const auto &entry : m_panels)
+        if (entry.first == code)
+            return entry.second.get();
+    return nullptr;
 }
 
 bool frmExam::eventFilter(QObject *watched, QEvent *event)
 {
     const QEvent::Type type = event->type();
-    // Clickable labels (the feedback link and the answer texts) take the press so
-    // that the release, where the click happens, comes to them as well.
-    if (type == QEvent::MouseButtonPress && (watched == lblsendfeedback || watched->property("answerIndex").isValid()))
+    // The feedback link takes the press so that the release, where the click
+    // happens, comes to it as well.
+    if (type == QEvent::MouseButtonPress && watched == lblsendfeedback)
         return true;
-    if (type == QEvent::MouseButtonRelease && static_cast<QMouseEvent *>(event)->button() == Qt::LeftButton) {
-        auto *w = qobject_cast<QWidget *>(watched);
-        if (w == lblsendfeedback) {
-            lblsendfeedback_Click();
-            return true;
-        }
-        const QVariant index = w ? w->property("answerIndex") : QVariant();
-        if (index.isValid() && w->isEnabled() && w->rect().contains(static_cast<QMouseEvent *>(event)->position().toPoint())) {
-            lblAnswers_Click(index.toInt());
-            return true;
-        }
+    if (type == QEvent::MouseButtonRelease && watched == lblsendfeedback
+        && static_cast<QMouseEvent *>(event)->button() == Qt::LeftButton) {
+        lblsendfeedback_Click();
+        return true;
     }
     if (type == QEvent::Enter || type == QEvent::MouseMove) {
         if (watched == cmdReview)
             revtooltip->setVisible(true);
-        else if (watched == client() || watched == fraQuestion || watched == Frame1 || watched == Frame2
+        else if (watched == client() || m_panelFrames.contains(qobject_cast<QWidget *>(watched)) || watched == Frame1 || watched == Frame2
                  || watched == cmdEndExam || watched == cmdnext || watched == cmdPrev || watched == cmdShowAns)
             revtooltip->setVisible(false);
     }
@@ -291,13 +248,13 @@ void frmExam::formResize()
     ResizeForm(this);
     lblQId->adjustSize();
     lblslno->adjustSize();
-    if (strQuestType == QLatin1String("S") || strQuestType == QLatin1String("M"))
-        ResizeQuestNOpts();
-    gstrWinState = isMinimized() ? QStringLiteral("1") : isMaximized() ? QStringLiteral("2") : QStringLiteral("0");
-    if (gstrWinState == QLatin1String("1"))
-        gstrWinState = mstrPrevWinState;
+    if (questiontypes::QuestionPanel *p = panel(strQuestType))
+        p->relayout();
+    logic::session().gstrWinState = isMinimized() ? QStringLiteral("1") : isMaximized() ? QStringLiteral("2") : QStringLiteral("0");
+    if (logic::session().gstrWinState == QLatin1String("1"))
+        logic::session().gstrWinState = mstrPrevWinState;
     else
-        mstrPrevWinState = gstrWinState;
+        mstrPrevWinState = logic::session().gstrWinState;
 }
 
 void frmExam::changeEvent(QEvent *event)
@@ -322,19 +279,19 @@ void frmExam::cmdExhibit_Click()
 {
     QPointer<frmExam> self(this);
     frmExhibit *exhibit = forms::load<frmExhibit>();
-    mblnExhibitOpen = kTrue;
+    mblnExhibitOpen = logic::kTrue;
     exhibit->showModal();
     if (self)
-        mblnExhibitOpen = kFalse;
+        mblnExhibitOpen = logic::kFalse;
 }
 
 void frmExam::cmdFlash_Click()
 {
     QPointer<frmExam> self(this);
-    mblnFlashOpen = kTrue;
+    mblnFlashOpen = logic::kTrue;
     forms::get<frmFlashCard>()->showModal();
     if (self)
-        mblnFlashOpen = kFalse;
+        mblnFlashOpen = logic::kFalse;
 }
 
 // The drag-and-drop and router-simulation windows arrive with their question
@@ -342,6 +299,16 @@ void frmExam::cmdFlash_Click()
 void frmExam::cmdDND_Click() {}
 void frmExam::cmdSimulator_Click() {}
 
-void frmExam::lblsendfeedback_Click() { forms::get<frmfeedback>()->showModal(); }
+void frmExam::lblsendfeedback_Click() { nav::go(nav::routes().openFeedback); }
 
-void frmExam::Command1_Click() {}
+void frmExam::openNewExam(const QString &caption, bool bookmarkFirst)
+{
+    load();
+    if (!caption.isEmpty())
+        setWindowTitle(caption);
+    // The box's handler bookmarks the question on screen.
+    if (bookmarkFirst)
+        chkBookMark->setChecked(true);
+    showForm();
+}
+

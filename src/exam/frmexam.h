@@ -1,19 +1,18 @@
-// The exam window: shows one question at a time, with the clock, navigation and storage.
-// Its code is split by concern: frmexam.cpp (controls and small handlers),
-// frmexam_clock.cpp (start, clock, end), frmexam_display.cpp (question display),
-// frmexam_navigation.cpp (Next, Previous, review filters), frmexam_storage.cpp
-// (answers and bookmarks), frmexam_choice.cpp (single/multiple-choice panel),
-// frmexam_richtypes.cpp (the panels of the other question types),
-// frmexam_showanswer.cpp (Show Answer), frmexam_reset.cpp (Reset) and
-// frmexam_textsize.cpp (text size).
+// The exam window: shows one question at a time in the panel of its type, with the
+// clock, navigation and storage. Its code is split by concern: frmexam.cpp (controls
+// and small handlers), frmexam_clock.cpp (start, clock, end), frmexam_display.cpp
+// (question display), frmexam_navigation.cpp (Next, Previous, review filters),
+// frmexam_storage.cpp (answers and bookmarks), frmexam_showanswer.cpp (Show Answer
+// and Reset) and frmexam_textsize.cpp (text size).
 #pragma once
 
-#include "platform/controlarray.h"
 #include "platform/form.h"
+#include "questiontypes/questionpanel.h"
 
 #include <QList>
+#include <QPair>
 #include <QString>
-#include <QVector>
+#include <memory>
 
 class QCheckBox;
 class QGroupBox;
@@ -28,16 +27,14 @@ class QAction;
 class QMenu;
 class QFrame;
 
-class frmExam : public Form {
+class frmExam : public Form, public questiontypes::PanelHost {
     Q_OBJECT
 public:
     frmExam();
 
     // Members other windows read or set.
     QString strQuestType = QStringLiteral("UA");
-    qint16 intAnsLbls = 0;
-    qint16 intQuestLbls = 0;
-    qint16 mintCurQuesInd = 0;
+    qint32 mintCurQuesInd = 0;   // QuestIds.Index of the question on screen
     qint16 mblnFromShAns = 0;
 
     // Which modal child window is open (read by the clock).
@@ -78,15 +75,7 @@ public:
     QLabel *lblsendfeedback = nullptr;
     QLabel *lblexamname = nullptr;
 
-    // Single/multiple-choice panel.
-    QFrame *fraQuestion = nullptr;
-    QScrollBar *vsbQuestion = nullptr;
     QTextEdit *revtooltip = nullptr;
-    ControlArray<QLabel> lblQuest;
-    ControlArray<QRadioButton> optAnswer;
-    ControlArray<QCheckBox> chkAnswer;
-    ControlArray<QLabel> lblAnswers;
-    ControlArray<QLabel> lblexplninrev;
 
     // Menus.
     QMenu *mnuTxtSize = nullptr;
@@ -94,47 +83,23 @@ public:
     QAction *mnuDecFont = nullptr;
     QAction *mnuExit = nullptr;
 
-    // Frames and scroll bars of the other question types' panels.
-    QGroupBox *FramDragTyp = nullptr;
-    QGroupBox *Fraselectans = nullptr;
-    QGroupBox *FraDragType1qus = nullptr;
-    QGroupBox *FraDragType1Ans = nullptr;
-    QGroupBox *FrafillType1 = nullptr;
-    QGroupBox *FraHSType = nullptr;
-    QGroupBox *FraTreeviewType = nullptr;
-    QGroupBox *FraFillType2 = nullptr;
-    QGroupBox *Framsimactx = nullptr;
-    QGroupBox *framsiminst = nullptr;
-    QGroupBox *framsimletqus = nullptr;
-    QGroupBox *frascnario = nullptr;
-    QGroupBox *fratestletqus = nullptr;
-    QScrollBar *VScdragdrop = nullptr;
-    QScrollBar *VSctreeview = nullptr;
-    QScrollBar *VSchotspot = nullptr;
-    QScrollBar *VScFillType2 = nullptr;
-    QScrollBar *VScFillType1 = nullptr;
-    QScrollBar *VscDragType1 = nullptr;
-    QScrollBar *VScTestletQus = nullptr;
-    QScrollBar *HScTestletQus = nullptr;
-    QScrollBar *VScsiminst = nullptr;
-    QScrollBar *VSctestletsubqus = nullptr;
-    QScrollBar *VScsimletqus = nullptr;
-    QLabel *lblnote1 = nullptr;
-    QLabel *lblnote2 = nullptr;
-    QLabel *Pichsicon = nullptr;
-    QPushButton *Command1 = nullptr;
-    QList<QLabel *> lblsetans;          // the twelve drop targets on the picture
-    QList<QLineEdit *> txtfilltype2;    // the twelve entry boxes on the picture
-
     // --- Procedures other windows call ------------------------------------
     void cmdEndExam_Click();
     void DeleteSimufile();
-    void DispQuestNOpts(qint16 intCurQId);
+    // Shows a new exam (the draw has filled QuestIds); see nav::Routes::toExam.
+    void openNewExam(const QString &caption, bool bookmarkFirst);
+    void DispQuestNOpts(qint32 intCurQId);
+    void ClearQuesControls(const QString &t);
     void rev_bookmarkques();
     void rev_unansques();
     void rev_incorrectques();
-    void disbletestletctl();
-    void disblesimletctl();
+
+    // The panel of type `code`, or nullptr for a code without one.
+    questiontypes::QuestionPanel *panel(const QString &code) const;
+
+    // PanelHost.
+    void setShowAnswerOff() override;
+    bool isShowAnswerOn() const override;
 
     // --- Event handlers ---------------------------------------------------
     void tmrExamTime_Timer();
@@ -149,13 +114,10 @@ public:
     void cmdPrev_Click();
     void cmdReview_Click();
     void lblsendfeedback_Click();
-    void Command1_Click();
     void mnuIncFont_Click();
     void mnuDecFont_Click();
     void chkBookMark_Click();
     void BookMark_Click();
-    void lblAnswers_Click(int index);
-    void vsbQuestion_Change();
 
 protected:
     void formLoad() override;
@@ -172,15 +134,13 @@ private:
     void buildMenus();
     void buildTopBar(QWidget *c);
     void buildBottomBar(QWidget *c);
-    void buildChoicePanel(QWidget *c);
-    void buildRichPanels(QWidget *c);
+    void buildPanels(QWidget *c);
 
     // Start, clock and end.
     void ResetExamAnswers();
     void SetClock();
     QString ClockText() const;
     void TimeUp();
-    void CloseOtherModalWindows();
     bool EndExam(UnloadMode mode);
     void ShowGradeReport();
     void ClearRevFilters();
@@ -190,8 +150,7 @@ private:
     // Display.
     void HideQuesFrames();
     void LoadFontSize();
-    void DispQuestText(qint16 qid);
-    void HideTemplateCtls();
+    QString DispQuestText(qint32 qid);
 
     // Navigation.
     void MoveNextQues();
@@ -199,105 +158,24 @@ private:
     void MoveQues(bool forward);
     void ResetQuesScroll();
     void ResetScrollBars();
-    void SetPanelScrollBarsToZero();
-    void ClearQuesControls(const QString &t);
+    void SetPanelScrollBarsToZero(questiontypes::ScrollReset why);
     bool StartReview(const QString &countSql, const QString &startSql, const QString &emptyMessage,
-                     qint16 &flag, int &firstIndex, int &firstQid);
+                     qint16 &flag, qint32 &firstIndex, qint32 &firstQid);
     QString FilterCondition() const;
 
     // Storage.
     void SaveAnswer(const QString &t);
-    void SaveSingleAns();
-    void SaveMultiAns();
-    void ScoreSingleAns();
-    void ScoreMultiAns();
-    void SetQuesAttempted();
     void SetQuesBookmarked();
     void SaveBookmark();
     void ShowBookmarkState();
 
-    // Single/multiple-choice panel.
-    void DispSingleAnsOpts();
-    void DispMultiAnsOpts();
-    void DispChoiceAnsOpts(bool multi);
-    qint16 IsAnsSelected(qint16 index);
-    qint16 IsMultiAnsSelected(qint16 index);
-    bool IsCorrectAns(qint16 index);
-    void DispExplanation();
-    void SetQuesScroll();
-    void ResizeQuestNOpts();
-    void ShowStdAns();
-    void MarkCorrectStdAns();
-    QWidget *AnswerBox(int k) const;
-    int AnswerBoxCount() const;
-    void StackAnswers();
-    int ContentBottom() const;
-
-    // Panels of the other question types.
-    void DispDragTypeQues();
-    void LoadDragTypeAns();
-    void RestoreDragTypeAns();
-    void DispDragType1Ques();
-    void DispFillType1Ques();
-    void RestoreFillType1Ans();
-    void DispFillType2Ques();
-    void RestoreFillType2Ans();
-    void PopulateHotspotqus();
-    void DispHotspotImage();
-    void DispTreeviewQues();
-    void DispTestletQues();
-    void DispSimletQues();
-    void SaveDragTypeAns();
-    void SaveDragType1Ans();
-    void SaveFillType1Ans();
-    void SaveFillType2Ans();
-    void SaveHotspotAns();
-    void SaveTreeviewAns();
-    void SaveTestletAns();
-    void SaveSimletAns();
-    void cleardrdropcontrol();
-    void clearDragtype1();
-    void clearfilltype1();
-    void clearfilltype2();
-    void Cleartreelist();
-    void cleartestletctl();
-    void clearsimletctl();
-    void ShowPanelText(QWidget *frame);
-
-    // Show Answer.
-    void ShowKey();
-    void TakeKeyAway();
-    void ShowChoiceKey();
-    void ShowDragTypeKey();
-    void ShowDragType1Key();
-    void ShowFillType1Key();
-    void ShowFillType2Key();
-    void ShowHotspotKey();
-    void ShowTreeviewKey();
-    void RemovePlacedTreeAnswers();
-    void ShowTestletAns();
-    void ShowSimletAns();
-    void ShowSubQuestionKey(const QString &kind, const QString &sql, qint16 subQid, const QString &optionName,
-                            const QString &checkName, const QString &labelName);
-    void OpenDragWindowForKey();
-    void OpenSimulatorWindowForKey();
-
-    // Reset.
-    void ResetSingleAns();
-    void ResetMultiAns();
-    void ResetDragTypeAns();
-    void ResetTestletAns();
-    void ResetSimletAns();
-    void ResetFillType1Ans();
-    void ResetSubQuestionAns(const QString &kind, const QString &optionName, const QString &checkName,
-                             const QString &labelName);
-
     // Text size.
     void SaveFontSize();
-    void IncQuestNOptsFont();
-    void StepQuestNOptsFont(int points);
-    void StackQuestNOpts();
-    void RefreshQuesScroll();
+
+    // One panel per registered type code, in registration order.
+    QList<QPair<QString, std::shared_ptr<questiontypes::QuestionPanel>>> m_panels;
+    // Frames the panels put into the question area (the Review tip hides over them).
+    QList<QWidget *> m_panelFrames;
 
     // Clock.
     qint16 mintHrsLeft = 0;
@@ -305,29 +183,14 @@ private:
     qint16 mintSecsLeft = 0;
 
     // Review filter position and count.
-    qint16 mintRevCount = 0;
-    qint16 mintRevPos = 0;
-    qint16 mintPrevQuesInd = 0;
+    qint32 mintRevCount = 0;
+    qint32 mintRevPos = 0;
+    qint32 mintPrevQuesInd = 0;
 
-    // Text size of the single/multiple-choice panel.
+    // The candidate's text size (questions of single and multiple choice).
     qint16 mintFontSize = 12;
 
     QString mstrPrevWinState;
-
-    // Layout of the single/multiple-choice panel (twips).
-    QVector<qint16> mintCtlTops;
-    QVector<qint16> mintExplTops;
-    QVector<qint16> mintAnsIndex;
-    QVector<qint16> mintDragLineTops;
-    QVector<qint16> mintDragSlotTops;
-    QVector<qint16> mintFillLineTops;
-    QVector<qint16> mintFillBoxTops;
-
-    // Sub-question state of the simlet and testlet panels.
-    QString mstrTestSQtype;
-    QString mstrSimSQtype;
-    qint16 mintTestSubQid = 0;
-    qint16 mintSimSubQid = 0;
 
     // Previous stays disabled for the whole exam when the configuration says so.
     bool mblnPrevLocked = false;

@@ -2,13 +2,14 @@
 // clock with its time-out, pausing, and the end of the exam.
 #include "exam/frmexam.h"
 
-#include "app/frmlogin.h"
-#include "app/globals.h"
-#include "app/resizeform.h"
-#include "app/startup.h"
-#include "exam/frmexhibit.h"
-#include "exam/frmflashcard.h"
+#include "logic/session.h"
+#include "platform/resizeform.h"
+#include "logic/answerstore.h"
+#include "logic/typelogic.h"
+#include "platform/clockfollowers.h"
 #include "platform/database.h"
+#include "platform/navigation.h"
+#include "platform/programfolder.h"
 #include "platform/msgbox.h"
 
 #include <QApplication>
@@ -34,11 +35,11 @@ QString twoDigits(int value)
 
 } // namespace
 
-bool frmExam::IsResultView() const { return gblnSavedRes != 0 || gblnRevGradeIncorrect != 0; }
+bool frmExam::IsResultView() const { return logic::session().gblnSavedRes != 0 || logic::session().gblnRevGradeIncorrect != 0; }
 
 void frmExam::formLoad()
 {
-    if (!gstrWinState.isEmpty() && gstrWinState.toInt() == 2)
+    if (!logic::session().gstrWinState.isEmpty() && logic::session().gstrWinState.toInt() == 2)
         ResizeForm(this);
 
     cmdPrev->setEnabled(false);
@@ -57,20 +58,20 @@ void frmExam::formLoad()
     }
 
     mintPrevQuesInd = 0;
-    lblexamname->setText(gstrExamTitle);
+    lblexamname->setText(logic::session().gstrExamTitle);
     revtooltip->setVisible(false);
 
-    if (gblnSavedRes) {
-        gintNoOfQues = qint16(db::scalar(QStringLiteral("select count(QId) from QuestIds")).toInt());
+    if (logic::session().gblnSavedRes) {
+        logic::session().gintNoOfQues = qint16(db::scalar(QStringLiteral("select count(QId) from QuestIds")).toInt());
         db::Recordset rs(QStringLiteral("SELECT QId,\"Index\" FROM QuestIds ORDER BY \"Index\" "));
         if (!rs.eof()) {
-            mintCurQuesInd = qint16(rs.intField(QStringLiteral("Index")));
-            DispQuestNOpts(qint16(rs.intField(QStringLiteral("QId"))));
+            mintCurQuesInd = rs.intField(QStringLiteral("Index"));
+            DispQuestNOpts(rs.intField(QStringLiteral("QId")));
         }
         SetResultViewMode();
         return;
     }
-    if (gblnRevGradeIncorrect) {
+    if (logic::session().gblnRevGradeIncorrect) {
         // The grade window shows the first incorrect question through rev_incorrectques.
         SetResultViewMode();
         return;
@@ -86,8 +87,8 @@ void frmExam::formLoad()
     {
         db::Recordset rs(QStringLiteral("SELECT QId,\"Index\" FROM QuestIds ORDER BY \"Index\" "));
         if (!rs.eof()) {
-            mintCurQuesInd = qint16(rs.intField(QStringLiteral("Index")));
-            DispQuestNOpts(qint16(rs.intField(QStringLiteral("QId"))));
+            mintCurQuesInd = rs.intField(QStringLiteral("Index"));
+            DispQuestNOpts(rs.intField(QStringLiteral("QId")));
         }
     }
     {
@@ -108,43 +109,30 @@ void frmExam::formLoad()
         // No time at all: the exam cannot start.
         mblnStartFailed = true;
         MsgBox::show(QStringLiteral("TIME UP"), MsgBox::Information, QStringLiteral("Exam Time"));
-        forms::get<frmLogin>()->showForm();
+        nav::go(nav::routes().toLogin);
         QTimer::singleShot(0, this, [this] { unload(); });
         return;
     }
 
-    if (gblnExamMode) {
+    if (logic::session().gblnExamMode) {
         cmdShowAns->setVisible(false);
         chkBookMark->setVisible(false);
         cmdPauseTim->setVisible(false);
         cmdFlash->setVisible(false);
         BookMark->setVisible(true);
     }
-    gblnRevUnans = kFalse;
-    gblnRevBookmark = kFalse;
-    gblnRevIncorrect = kFalse;
+    logic::session().gblnRevUnans = logic::kFalse;
+    logic::session().gblnRevBookmark = logic::kFalse;
+    logic::session().gblnRevIncorrect = logic::kFalse;
     tmrExamTime->start();
 }
 
 void frmExam::ResetExamAnswers()
 {
-    static const char *const statements[] = {
-        "DELETE FROM AnsSelected",
-        "UPDATE DragNDrop SET AnsRand  = 0,AnsSel = 0",
-        "UPDATE Simulator_commands SET CmdTyped  = 0",
-        "UPDATE dragdroptype SET AnsRnd  = 0,AnsSel = 0",
-        "update DragDropType1 set AnsRnd=0,AnsSel=0",
-        "update FillNblankType1 set AnsSel=Null",
-        "update FillNBlankType2 set AnsSel=Null",
-        "DELETE FROM HsIconCoord",
-        "DELETE FROM TvwAnsSelected",
-        "update Testlet_ScAns set AnsSel=0",
-        "update Testlet_ScsubQus set score=0",
-        "update Simlet_Ans set Anssel=0",
-        "update Simlet_SubQus set Score=0",
-    };
-    for (const char *sql : statements)
-        db::execute(QString::fromLatin1(sql));
+    // Each question type empties its own answer columns.
+    for (const QString &code : logic::typeCodes())
+        if (const logic::TypeLogic *type = logic::typeLogic(code))
+            type->resetAnswers();
 }
 
 void frmExam::DeleteSimufile()
@@ -162,7 +150,7 @@ void frmExam::DeleteSimufile()
 
 void frmExam::SetClock()
 {
-    const int minutes = gintExamTime;
+    const int minutes = logic::session().gintExamTime;
     mintHrsLeft = qint16(minutes / 60);
     mintSecsLeft = 59;
     mintMinsLeft = qint16(minutes % 60 - 1);
@@ -197,17 +185,8 @@ void frmExam::tmrExamTime_Timer()
     }
     const QString text = ClockText();
     lblTime->setText(text);
-    // The open child window shows the clock too. The router-simulation, drag-and-drop
-    // and review-list windows take it here once they exist.
-    if (mblnSimOpen || mblnDragOpen) {
-    } else if (mblnExhibitOpen) {
-        if (forms::exists<frmExhibit>())
-            forms::get<frmExhibit>()->lblTime->setText(text);
-    } else if (mblnReviewOpen) {
-    } else if (mblnFlashOpen) {
-        if (forms::exists<frmFlashCard>())
-            forms::get<frmFlashCard>()->lblTime->setText(text);
-    }
+    // The child windows open over the exam show the clock too.
+    clockfollowers::tick(text);
 }
 
 void frmExam::TimeUp()
@@ -221,47 +200,21 @@ void frmExam::TimeUp()
     MsgBox::show(kTimeOutText, MsgBox::Information, kTimeOutTitle);
     if (!self)
         return;
-    if (mblnSimOpen) {
-        mblnSimOpen = kFalse;
-    } else if (mblnDragOpen) {
-        mblnDragOpen = kFalse;
-    } else if (mblnExhibitOpen) {
-        mblnExhibitOpen = kFalse;
-        if (forms::exists<frmExhibit>())
-            forms::get<frmExhibit>()->cmdClose_Click();
-    } else if (mblnFlashOpen) {
-        mblnFlashOpen = kFalse;
-        if (forms::exists<frmFlashCard>())
-            forms::get<frmFlashCard>()->cmdClose_Click();
-    } else if (mblnReviewOpen) {
-        mblnReviewOpen = kFalse;
-    } else {
+    // With no child window open, Next and Previous go; the open windows are closed
+    // through their own close (that of the review list ends the exam).
+    if (!mblnSimOpen && !mblnDragOpen && !mblnExhibitOpen && !mblnFlashOpen && !mblnReviewOpen) {
         cmdnext->setEnabled(false);
         cmdPrev->setEnabled(false);
     }
-    if (!self)
-        return;
-    CloseOtherModalWindows();
+    mblnSimOpen = logic::kFalse;
+    mblnDragOpen = logic::kFalse;
+    mblnExhibitOpen = logic::kFalse;
+    mblnFlashOpen = logic::kFalse;
+    mblnReviewOpen = logic::kFalse;
+    clockfollowers::closeAllAtTimeUp();
     if (!self || mblnExamEnded)
         return;
     unload();   // ends the exam without asking
-}
-
-void frmExam::CloseOtherModalWindows()
-{
-    // Windows opened over the exam without an open flag (feedback, about) go as well.
-    const QWidgetList tops = QApplication::topLevelWidgets();
-    for (QWidget *top : tops) {
-        QPointer<QWidget> w(top);
-        if (!w || w == this || !w->isVisible() || !w->isModal())
-            continue;
-        if (auto *form = qobject_cast<Form *>(w.data()))
-            form->unload();
-        else if (auto *dialog = qobject_cast<QDialog *>(w.data()))
-            dialog->reject();
-        else
-            w->close();
-    }
 }
 
 void frmExam::cmdPauseTim_Click()
@@ -285,7 +238,7 @@ bool frmExam::formQueryUnload(UnloadMode mode)
         return true;
     if (IsResultView()) {
         ClearRevFilters();
-        // The grade window, still open behind this one, takes gstrWinState here once it exists.
+        // The grade window, still open behind this one, takes logic::session().gstrWinState here once it exists.
         return true;
     }
     if (!mblnTimeUp) {
@@ -313,8 +266,7 @@ bool frmExam::EndExam(UnloadMode mode)
     tmrExamTime->stop();
     SaveBookmark();
     SaveAnswer(strQuestType);
-    db::execute(QStringLiteral("DELETE FROM BookMark where Deleted = 1 "));
-    db::execute(QStringLiteral("DELETE FROM BookMarkExam"));
+    logic::dropExamBookmarks();
     ClearRevFilters();
     ShowGradeReport();
     return true;
@@ -322,24 +274,19 @@ bool frmExam::EndExam(UnloadMode mode)
 
 void frmExam::ShowGradeReport()
 {
-    // ==== Hand-over to the grade report =====================================
-    // Here the grade window takes the window state in gstrWinState (which loads
-    // it and grades the answers stored above), the review list is closed when the
-    // end came from code, "Review Incorrect questions" is disabled after a
-    // time-out (mblnTimeUp), and the grade window is shown.
-    // Until the grade report exists, the candidate returns to the login window.
-    forms::get<frmLogin>()->showForm();
-    // ========================================================================
+    // The grade window loads (grading the answers stored above) and shows; after a
+    // time-out it offers no review of the incorrect questions.
+    nav::go(nav::routes().toGradeReport, bool(mblnTimeUp));
 }
 
 void frmExam::ClearRevFilters()
 {
-    gblnRevUnans = kFalse;
-    gblnRevIncorrect = kFalse;
-    gblnRevBookmark = kFalse;
+    logic::session().gblnRevUnans = logic::kFalse;
+    logic::session().gblnRevIncorrect = logic::kFalse;
+    logic::session().gblnRevBookmark = logic::kFalse;
     mintRevCount = 0;
     mintRevPos = 0;
-    gblnRevGradeIncorrect = kFalse;
+    logic::session().gblnRevGradeIncorrect = logic::kFalse;
 }
 
 void frmExam::SetResultViewMode()

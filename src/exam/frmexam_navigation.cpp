@@ -2,35 +2,15 @@
 // unanswered and incorrect questions.
 #include "exam/frmexam.h"
 
-#include "app/globals.h"
-#include "platform/backcolor.h"
+#include "logic/session.h"
 #include "platform/database.h"
 #include "platform/msgbox.h"
-#include "platform/units.h"
+#include "platform/navigation.h"
 
 #include <QCheckBox>
 #include <QLabel>
-#include <QLineEdit>
 #include <QPointer>
 #include <QPushButton>
-#include <QRadioButton>
-#include <QScrollBar>
-
-namespace {
-
-// Takes an element out of its panel at once (it is deleted a moment later), so that
-// the next question's element of the same name is the only one there.
-template <class T> void unloadElement(ControlArray<T> &array, int index)
-{
-    if (T *w = array[index]) {
-        w->setObjectName(QString());
-        w->setVisible(false);
-        w->setParent(nullptr);
-    }
-    array.unload(index);
-}
-
-} // namespace
 
 void frmExam::cmdnext_Click() { MoveNextQues(); }
 void frmExam::cmdPrev_Click() { MovePrevQues(); }
@@ -39,11 +19,11 @@ void frmExam::MovePrevQues() { MoveQues(false); }
 
 QString frmExam::FilterCondition() const
 {
-    if (gblnRevBookmark)
+    if (logic::session().gblnRevBookmark)
         return QStringLiteral("Bookmarked = 1");
-    if (gblnRevUnans)
+    if (logic::session().gblnRevUnans)
         return QStringLiteral("Attempted = 0");
-    if (gblnRevIncorrect || gblnRevGradeIncorrect)
+    if (logic::session().gblnRevIncorrect || logic::session().gblnRevGradeIncorrect)
         return QStringLiteral("Incorrect = 1");
     return QString();
 }
@@ -71,9 +51,9 @@ void frmExam::MoveQues(bool forward)
     db::Recordset rs(sql, {mintCurQuesInd});
     if (!rs.eof()) {
         ClearQuesControls(strQuestType);
-        mintCurQuesInd = qint16(rs.intField(QStringLiteral("Index")));
-        mintRevPos = qint16(mintRevPos + (forward ? 1 : -1));
-        DispQuestNOpts(qint16(rs.intField(QStringLiteral("QId"))));
+        mintCurQuesInd = rs.intField(QStringLiteral("Index"));
+        mintRevPos += forward ? 1 : -1;
+        DispQuestNOpts(rs.intField(QStringLiteral("QId")));
         ShowBookmarkState();
         return;
     }
@@ -88,74 +68,41 @@ void frmExam::MoveQues(bool forward)
     if (mintCurQuesInd == 0)
         return;   // no question was ever shown: there is nothing to show again
     ClearQuesControls(strQuestType);
-    DispQuestNOpts(gintCurQId);
+    DispQuestNOpts(logic::session().gintCurQId);
     ShowBookmarkState();
 }
 
-void frmExam::SetPanelScrollBarsToZero()
+void frmExam::SetPanelScrollBarsToZero(questiontypes::ScrollReset why)
 {
-    for (QScrollBar *bar : {vsbQuestion, VScdragdrop, VSctreeview, VSchotspot, VScFillType2, VScFillType1, VscDragType1,
-                            VScTestletQus, HScTestletQus, VScsiminst, VSctestletsubqus, VScsimletqus})
-        bar->setValue(0);
+    for (const auto &entry : std::as_const(m_panels))
+        entry.second->resetScroll(why);
 }
 
 void frmExam::ResetQuesScroll()
 {
-    SetPanelScrollBarsToZero();
-    if (backcolor::get(cmdShowAns, colors::ButtonFace) == colors::White) {
-        backcolor::set(cmdShowAns, colors::ButtonFace);
-        for (QLabel *target : lblsetans)
-            backcolor::set(target, 0xC0E0FF);
-        for (QLineEdit *box : txtfilltype2)
-            backcolor::set(box, 0xC0E0FF);
+    SetPanelScrollBarsToZero(questiontypes::ScrollReset::Move);
+    if (isShowAnswerOn()) {
+        setShowAnswerOff();
+        for (const auto &entry : std::as_const(m_panels))
+            entry.second->dropKeyColours();
     }
 }
 
 void frmExam::ResetScrollBars()
 {
-    SetPanelScrollBarsToZero();
+    SetPanelScrollBarsToZero(questiontypes::ScrollReset::Review);
     if (!cmdnext->isEnabled())
         cmdnext->setEnabled(true);
     if (!cmdPrev->isEnabled() && !mblnPrevLocked)
         cmdPrev->setEnabled(true);
-    if (backcolor::get(cmdShowAns, colors::ButtonFace) == colors::White)
-        backcolor::set(cmdShowAns, colors::ButtonFace);
+    if (isShowAnswerOn())
+        setShowAnswerOff();
 }
 
 void frmExam::ClearQuesControls(const QString &t)
 {
-    if (t == QLatin1String("S") || t == QLatin1String("M")) {
-        for (int i = 1; i <= intQuestLbls; ++i)
-            unloadElement(lblQuest, i);
-        const int loaded = t == QLatin1String("S") ? optAnswer.count() - 1 : chkAnswer.count() - 1;
-        for (int k = 1; k <= loaded; ++k) {
-            if (t == QLatin1String("S"))
-                unloadElement(optAnswer, k);
-            else
-                unloadElement(chkAnswer, k);
-            unloadElement(lblAnswers, k);
-        }
-        intAnsLbls = 0;
-        intQuestLbls = 0;
-    } else if (t == QLatin1String("DT")) {
-        cleardrdropcontrol();
-        lblnote1->setVisible(false);
-        lblnote2->setVisible(false);
-    } else if (t == QLatin1String("DT1")) {
-        clearDragtype1();
-    } else if (t == QLatin1String("F1")) {
-        clearfilltype1();
-    } else if (t == QLatin1String("F2")) {
-        clearfilltype2();
-    } else if (t == QLatin1String("HS")) {
-        Pichsicon->setVisible(false);
-    } else if (t == QLatin1String("TW")) {
-        Cleartreelist();
-    } else if (t == QLatin1String("TL")) {
-        cleartestletctl();
-    } else if (t == QLatin1String("SML")) {
-        clearsimletctl();
-    }
+    if (questiontypes::QuestionPanel *p = panel(t))
+        p->clear();
 }
 
 void frmExam::cmdReview_Click()
@@ -164,25 +111,29 @@ void frmExam::cmdReview_Click()
     SaveBookmark();
     SaveAnswer(strQuestType);
     SetQuesBookmarked();
-    mblnReviewOpen = kTrue;
-    gblnRevUnans = kFalse;
-    gblnRevBookmark = kFalse;
-    gblnRevIncorrect = kFalse;
-    // The review list of all questions opens here, modal, once it exists; while it
-    // is open it may start one of the filtered reviews below.
-    mblnReviewOpen = kFalse;
+    mblnReviewOpen = logic::kTrue;
+    logic::session().gblnRevUnans = logic::kFalse;
+    logic::session().gblnRevBookmark = logic::kFalse;
+    logic::session().gblnRevIncorrect = logic::kFalse;
+    // The review list of all questions, modal; while it is open it may start one of
+    // the filtered reviews below.
+    QPointer<frmExam> self(this);
+    nav::go(nav::routes().openReviewList);
+    if (!self)
+        return;
+    mblnReviewOpen = logic::kFalse;
 }
 
 bool frmExam::StartReview(const QString &countSql, const QString &startSql, const QString &emptyMessage, qint16 &flag,
-                          int &firstIndex, int &firstQid)
+                          qint32 &firstIndex, qint32 &firstQid)
 {
     mintRevCount = 0;
     mintRevPos = 0;
-    mintRevCount = qint16(db::scalar(countSql).toInt());
+    mintRevCount = db::scalar(countSql).toInt();
     db::Recordset rs(startSql);
     if (rs.eof()) {
         MsgBox::show(emptyMessage, MsgBox::OkOnly);
-        flag = kFalse;
+        flag = logic::kFalse;
         return false;
     }
     firstIndex = rs.intField(QStringLiteral("Index"));
@@ -192,48 +143,48 @@ bool frmExam::StartReview(const QString &countSql, const QString &startSql, cons
 
 void frmExam::rev_bookmarkques()
 {
-    int index = 0, qid = 0;
+    qint32 index = 0, qid = 0;
     if (!StartReview(QStringLiteral("select count(*) from QuestIds where Bookmarked=1"),
                      QStringLiteral("select \"Index\",Qid from QuestIds where Bookmarked=1 order by \"Index\" "),
-                     QStringLiteral("Bookmarked questions are not available"), gblnRevBookmark, index, qid))
+                     QStringLiteral("Bookmarked questions are not available"), logic::session().gblnRevBookmark, index, qid))
         return;
-    mintCurQuesInd = qint16(index);
+    mintCurQuesInd = index;
     mintRevPos = 1;
     // The question still on screen is the one the review list was opened from: its
     // box's handler bookmarks it when it has no bookmark yet.
-    if (gblnExamMode)
+    if (logic::session().gblnExamMode)
         BookMark->setChecked(true);
     else
         chkBookMark->setChecked(true);
     ClearQuesControls(strQuestType);
-    DispQuestNOpts(qint16(qid));
+    DispQuestNOpts(qid);
 }
 
 void frmExam::rev_unansques()
 {
-    int index = 0, qid = 0;
+    qint32 index = 0, qid = 0;
     if (!StartReview(QStringLiteral("select count(*) from QuestIds where Attempted=0"),
                      QStringLiteral("select \"Index\",Qid from QuestIds where Attempted=0 order by \"Index\" "),
-                     QStringLiteral("Unanswered questions are not available"), gblnRevUnans, index, qid))
+                     QStringLiteral("Unanswered questions are not available"), logic::session().gblnRevUnans, index, qid))
         return;
-    mintCurQuesInd = qint16(index);
+    mintCurQuesInd = index;
     mintRevPos = 1;
     ClearQuesControls(strQuestType);
-    DispQuestNOpts(qint16(qid));
+    DispQuestNOpts(qid);
 }
 
 void frmExam::rev_incorrectques()
 {
-    int index = 0, qid = 0;
-    qint16 &flag = gblnRevIncorrect ? gblnRevIncorrect : gblnRevGradeIncorrect;
+    qint32 index = 0, qid = 0;
+    qint16 &flag = logic::session().gblnRevIncorrect ? logic::session().gblnRevIncorrect : logic::session().gblnRevGradeIncorrect;
     if (!StartReview(QStringLiteral("select count(*) from QuestIds where Incorrect=1"),
                      QStringLiteral("select \"Index\",Qid from QuestIds where Incorrect=1 order by \"Index\" "),
                      QStringLiteral("Incorrect questions are not available"), flag, index, qid))
         return;
-    mintCurQuesInd = qint16(index);
+    mintCurQuesInd = index;
     mintRevPos = 1;
     // In the review from the grade report the window has just been loaded and shows
     // nothing yet, so there is nothing to clear.
     ClearQuesControls(strQuestType);
-    DispQuestNOpts(qint16(qid));
+    DispQuestNOpts(qid);
 }

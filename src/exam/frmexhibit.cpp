@@ -1,7 +1,8 @@
 #include "exam/frmexhibit.h"
 
-#include "app/globals.h"
-#include "app/startup.h"
+#include "logic/session.h"
+#include "platform/programfolder.h"
+#include "platform/clockfollowers.h"
 #include "platform/controls.h"
 #include "platform/database.h"
 #include "platform/fonts.h"
@@ -66,14 +67,16 @@ frmExhibit::frmExhibit()
 
 void frmExhibit::formLoad()
 {
-    lblQId->setText(QString::number(gintCurQId));
+    // Over the exam it shows the clock and closes at time-out.
+    clockfollowers::follow(this, [this](const QString &time) { lblTime->setText(time); }, [this] { cmdClose_Click(); });
+    lblQId->setText(QString::number(logic::session().gintCurQId));
     lblQId->adjustSize();
     VScrexhibit->setValue(0);
     hscrexhibit->setValue(0);
     VScrexhibit->setVisible(false);
     hscrexhibit->setVisible(false);
 
-    db::Recordset rs(QStringLiteral("SELECT ExhibitPath FROM Questions where QId  = ? "), {gintCurQId});
+    db::Recordset rs(QStringLiteral("SELECT ExhibitPath FROM Questions where QId  = ? "), {logic::session().gintCurQId});
     if (!rs.eof() && loadPicture(rs.textField(QStringLiteral("ExhibitPath")))) {
         const QRect pic = picExhibitImg->geometry();
         const int top = twips::fromPx(pic.y());
@@ -91,7 +94,7 @@ void frmExhibit::formLoad()
     }
     rs.close();
 
-    if (gblnRevGradeIncorrect || gblnSavedRes)
+    if (logic::session().gblnRevGradeIncorrect || logic::session().gblnSavedRes)
         lblTime->setVisible(false);
 }
 
@@ -131,3 +134,5 @@ void frmExhibit::hscrexhibit_Change()
 }
 
 void frmExhibit::cmdClose_Click() { unload(); }
+
+void frmExhibit::formUnload() { clockfollowers::unfollow(this); }

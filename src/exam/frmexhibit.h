@@ -21,6 +21,7 @@ public:
 
 protected:
     void formLoad() override;
+    void formUnload() override;
 
 private:
     // Loads the picture into picExhibitImg; false when it cannot be shown.

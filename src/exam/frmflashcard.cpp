@@ -1,6 +1,7 @@
 #include "exam/frmflashcard.h"
 
-#include "app/globals.h"
+#include "logic/session.h"
+#include "platform/clockfollowers.h"
 #include "platform/controls.h"
 #include "platform/database.h"
 #include "platform/fonts.h"
@@ -34,7 +35,9 @@ frmFlashCard::frmFlashCard()
 
 void frmFlashCard::formLoad()
 {
-    db::Recordset rs(QStringLiteral("SELECT Expln FROM Questions where QId = ? "), {gintCurQId});
+    // Over the exam it shows the clock and closes at time-out.
+    clockfollowers::follow(this, [this](const QString &time) { lblTime->setText(time); }, [this] { cmdClose_Click(); });
+    db::Recordset rs(QStringLiteral("SELECT Expln FROM Questions where QId = ? "), {logic::session().gintCurQId});
     if (!rs.eof()) {
         const QVariant expln = rs.field(QStringLiteral("Expln"));
         // A question without an explanation ("NA", or none at all) keeps the box's own text.
@@ -45,3 +48,5 @@ void frmFlashCard::formLoad()
 }
 
 void frmFlashCard::cmdClose_Click() { unload(); }
+
+void frmFlashCard::formUnload() { clockfollowers::unfollow(this); }

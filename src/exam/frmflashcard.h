@@ -17,6 +17,7 @@ public:
 
 protected:
     void formLoad() override;
+    void formUnload() override;
 
 private:
     QTextEdit *txtFlash = nullptr;

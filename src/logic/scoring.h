@@ -23,7 +23,7 @@ struct ExamScore {
     qint16 percentage = 0;       // mintPerObt
     qint16 maxScore = 0;         // mintMaxScore
     qint16 passScore = 0;        // mintPassScore
-    qint16 rawScore = 0;         // gintRawScore (exam mode)
+    qint16 rawScore = 0;         // logic::session().gintRawScore (exam mode)
     bool hasPassPercentage = false;   // the configuration row was found
     qint16 passPercentage = 0;
     QString result;              // "Pass" or "Fail" (empty without a configuration row)
@@ -32,7 +32,11 @@ struct ExamScore {
 // Scores the exam in the exam-state tables for the current session (learn or exam
 // mode), writes every question's `Incorrect` flag with its type's judge and, in exam
 // mode, sets session().gintRawScore. In the saved-result view the four figures are
-// left at 0 (the caller shows the stored ones) but the grid is computed.
+// left at 0 and `result` empty (the caller shows the stored ones and judges the
+// stored percentage with resultOf()), but the grid and the flags are computed.
 ExamScore scoreExam();
+
+// "Fail" when `percentage` lies below `passPercentage`, else "Pass".
+QString resultOf(qint16 percentage, qint16 passPercentage);
 
 } // namespace logic

@@ -14,6 +14,15 @@ QList<std::shared_ptr<const TypeLogic>> &registry()
 
 } // namespace
 
+void TypeLogic::writeResults(qint32, QList<ResultsLine> &) const {}
+
+ResultsCheck TypeLogic::checkResults(const QList<ResultsLine> &block) const
+{
+    return block.isEmpty() ? ResultsCheck::fine() : ResultsCheck::at(0, QStringLiteral("this question type holds no answer lines"));
+}
+
+void TypeLogic::restoreResults(qint32, const QList<ResultsLine> &) const {}
+
 void registerTypeLogic(std::unique_ptr<TypeLogic> logic)
 {
     if (!logic)

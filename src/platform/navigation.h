@@ -3,6 +3,7 @@
 // A route nobody wired does nothing.
 #pragma once
 
+#include <QString>
 #include <functional>
 
 namespace nav {
@@ -10,23 +11,28 @@ namespace nav {
 struct Routes {
     std::function<void()> toLogin;          // the login window (after an exam, or the mode window closed)
     std::function<void()> toMode;           // the mode window
-    std::function<void()> toExam;           // a new exam in the exam window (the draw has filled QuestIds)
+    // A new exam in the exam window (the draw has filled QuestIds): `caption` replaces
+    // the window's title when not empty; `bookmarkFirst` ticks the bookmark box of the
+    // first question (an exam of bookmarked questions).
+    std::function<void(const QString &caption, bool bookmarkFirst)> toExam;
     // An exam ended: the grade window loads (and scores) and shows; `timedOut` when the
     // time ran out (the review of incorrect questions is then not offered).
     std::function<void(bool timedOut)> toGradeReport;
     std::function<void()> openReviewList;   // the review list, modal over the exam window
     std::function<void()> toSavedResults;   // the saved-results list
     std::function<void()> toResultView;     // the exam window, read-only (saved result or incorrect review)
+    std::function<void()> openFeedback;     // the feedback window, modal, about the question on screen
+    std::function<void()> closeExamWindows; // the mode window was closed: the exam window and those after it go
 };
 
 // The program's routes; wired once at start (and by tests).
 Routes &routes();
 
 // Follows `route` when it is wired.
-template <class... Args> void go(const std::function<void(Args...)> &route, Args... args)
+template <class... Params, class... Args> void go(const std::function<void(Params...)> &route, Args &&...args)
 {
     if (route)
-        route(args...);
+        route(std::forward<Args>(args)...);
 }
 
 } // namespace nav

@@ -1,4 +1,5 @@
 // The panel of every built-in question type, registered under its type code.
+#include "questiontypes/choicepanel.h"
 #include "questiontypes/questionpanel.h"
 #include "questiontypes/textonlypanel.h"
 
@@ -10,7 +11,9 @@ void registerBuiltInPanels()
     if (done)
         return;
     done = true;
-    for (const char *code : {"S", "M", "D", "DT", "DT1", "F1", "F2", "HS", "TW", "SML", "TL", "SIM"}) {
+    registerPanel(QStringLiteral("S"), [] { return std::make_unique<ChoicePanel>(false); });
+    registerPanel(QStringLiteral("M"), [] { return std::make_unique<ChoicePanel>(true); });
+    for (const char *code : {"D", "DT", "DT1", "F1", "F2", "HS", "TW", "SML", "TL", "SIM"}) {
         const QString c = QString::fromLatin1(code);
         registerPanel(c, [c] { return textOnlyPanel(c); });
     }

@@ -2,10 +2,10 @@
 #include "app/frmadminconfig.h"
 #include "app/frmlogin.h"
 #include "app/frmmode.h"
-#include "app/globals.h"
+#include "logic/session.h"
 #include "platform/msgbox.h"
 #include "platform/units.h"
-#include "support/examstate.h"
+#include "support/examfixture.h"
 #include "support/gui.h"
 #include "support/testdb.h"
 

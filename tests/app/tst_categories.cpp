@@ -1,7 +1,7 @@
 // The category choice window: its list, and how its buttons rewrite Cust_Ques.
 #include "app/frmcustomizeques.h"
 #include "platform/database.h"
-#include "support/examstate.h"
+#include "support/examfixture.h"
 #include "support/gui.h"
 #include "support/testdb.h"
 

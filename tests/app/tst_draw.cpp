@@ -1,10 +1,10 @@
 // The question and answer draw: which questions, in which order, with which answers.
 #include "app/frmmode.h"
 #include "app/frmsettings.h"
-#include "app/globals.h"
+#include "logic/session.h"
 #include "platform/database.h"
 #include "platform/random.h"
-#include "support/examstate.h"
+#include "support/examfixture.h"
 #include "support/gui.h"
 #include "support/testdb.h"
 
@@ -20,8 +20,8 @@ int draw(const QString &source, int count, bool randomQuestions, bool randomAnsw
     db::Transaction tx;
     db::execute(QStringLiteral("DELETE FROM QuestIds"));
     db::execute(QStringLiteral("DELETE FROM AnsIds"));
-    const int drawn = forms::get<FrmSettings>()->FetchQuest(source, count, randomQuestions ? kTrue : kFalse,
-                                                            randomAnswers ? kTrue : kFalse, start);
+    const int drawn = forms::get<FrmSettings>()->FetchQuest(source, count, randomQuestions ? logic::kTrue : logic::kFalse,
+                                                            randomAnswers ? logic::kTrue : logic::kFalse, start);
     tx.commit();
     return drawn;
 }
@@ -62,7 +62,7 @@ private slots:
         QFETCH(int, last);
         TestDb bank;
         addIds(bank, QList<int>{2, 3, 5, 8, 13, 21, 34, 55, 89, 144}.mid(0, bankSize), QStringLiteral("E"));
-        gblnExamMode = kTrue;   // a sequential draw never records the difficulty
+        logic::session().gblnExamMode = logic::kTrue;   // a sequential draw never records the difficulty
         const int drawn = draw(QStringLiteral("Questions"), count, false, false, start);
         const QList<int> expected = bankPositions(bank, first, last);
         QCOMPARE(drawn, int(expected.size()));
@@ -106,10 +106,10 @@ private slots:
         bank.exec(QStringLiteral("UPDATE Questions SET DiffLevel = CASE WHEN QId % 3 = 0 THEN 'E' WHEN QId % 3 = 1 "
                                  "THEN 'I' ELSE NULL END"));
         forms::load<frmMode>();   // as on the exam path, which runs in exam mode with the mode window loaded
-        gblnExamMode = kTrue;
-        gblnToLastQues = kTrue;
+        logic::session().gblnExamMode = logic::kTrue;
+        logic::session().gblnToLastQues = logic::kTrue;
         QCOMPARE(draw(QStringLiteral("Questions"), 20, true, false, 1), 20);
-        QCOMPARE(gblnToLastQues, kFalse);
+        QCOMPARE(logic::session().gblnToLastQues, logic::kFalse);
         const QList<int> qids = drawnQids(bank);
         QCOMPARE(QSet<int>(qids.begin(), qids.end()).size(), 20);
         // Drawn from the whole bank, not only from its first 20 questions.
@@ -122,7 +122,7 @@ private slots:
         QCOMPARE(ansRows(bank), storedAnswerRows(bank, qids));
 
         // A window bigger than the source: every question there is, once.
-        gblnToLastQues = kTrue;
+        logic::session().gblnToLastQues = logic::kTrue;
         QCOMPARE(draw(QStringLiteral("Questions"), 90, true, false, 1), 50);
         QCOMPARE(sorted(drawnQids(bank)), bankPositions(bank, 1, 50));
         // A window past the last question draws nothing, and fails nothing.

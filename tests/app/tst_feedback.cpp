@@ -1,6 +1,6 @@
 // The feedback window against a small HTTP server of the test's own on 127.0.0.1.
 #include "app/frmfeedback.h"
-#include "app/globals.h"
+#include "logic/session.h"
 #include "platform/msgbox.h"
 #include "support/gui.h"
 #include "support/testdb.h"
@@ -87,8 +87,8 @@ void setFeedbackSettings(const QString &url, int timeoutMs)
 
 frmfeedback *openFeedback()
 {
-    gintCurQId = 57;
-    gstrExamTitle = QStringLiteral("Quillmarsh Practice Tests");
+    logic::session().gintCurQId = 57;
+    logic::session().gstrExamTitle = QStringLiteral("Quillmarsh Practice Tests");
     frmfeedback *f = forms::get<frmfeedback>();
     f->showForm();
     QApplication::setActiveWindow(f);

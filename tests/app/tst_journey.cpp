@@ -3,14 +3,14 @@
 #include "app/frmlogin.h"
 #include "app/frmmode.h"
 #include "app/frmsettings.h"
-#include "app/globals.h"
+#include "logic/session.h"
 #include "app/startup.h"
 #include "platform/backcolor.h"
 #include "exam/frmexam.h"
 #include "platform/database.h"
 #include "platform/msgbox.h"
 #include "platform/units.h"
-#include "support/examstate.h"
+#include "support/examfixture.h"
 #include "support/gui.h"
 #include "support/testdb.h"
 
@@ -71,10 +71,10 @@ private slots:
         QVERIFY(exam->cmdShowAns->isVisible());
 
         // The key of question 3 is its first answer, shown first: Show Answer selects and colours it.
-        QCOMPARE(exam->lblAnswers[1]->text(), QStringLiteral("Answer 3.1"));
+        QCOMPARE(examtest::choice(exam)->lblAnswers[1]->text(), QStringLiteral("Answer 3.1"));
         click(exam, "cmdShowAns");
-        QVERIFY(exam->optAnswer[1]->isChecked());
-        QCOMPARE(backcolor::get(exam->lblAnswers[1], 0), 0xC0FFC0u);
+        QVERIFY(examtest::choice(exam)->optAnswer[1]->isChecked());
+        QCOMPARE(backcolor::get(examtest::choice(exam)->lblAnswers[1], 0), 0xC0FFC0u);
         click(exam, "cmdnext");
         QCOMPARE(exam->lblQId->text(), QStringLiteral("4"));
         click(exam, "cmdPrev");
@@ -113,23 +113,23 @@ private slots:
         bank.addQuestions(2);
         bank.exec(QStringLiteral("INSERT INTO QuestIds (\"Index\", QId) VALUES (1, 1), (2, 2)"));
         bank.exec(QStringLiteral("INSERT INTO AnsIds (\"Index\", AnsId, Qid) SELECT \"Index\", \"Index\", QId FROM Answers"));
-        gintExamTime = 60;
-        gintNoOfQues = 2;
-        gstrExamTitle = QStringLiteral("Quillmarsh Practice Tests");
+        logic::session().gintExamTime = 60;
+        logic::session().gintNoOfQues = 2;
+        logic::session().gstrExamTitle = QStringLiteral("Quillmarsh Practice Tests");
         auto *exam = forms::get<frmExam>();
         exam->showForm();
         QWidget *c = exam->client();
         const QSize before = c->size();
         const QRect next = exam->cmdnext->geometry();
-        const QRect frame = exam->fraQuestion->geometry();
+        const QRect frame = examtest::choice(exam)->geometry();
 
         exam->resize(exam->width() * 3 / 2, exam->height() * 3 / 2);
         QTRY_VERIFY(c->width() > before.width());
         // Places and sizes follow the control area in whole percentages.
         const double sx = double(c->width()) / before.width();
         const double sy = double(c->height()) / before.height();
-        QVERIFY(qAbs(twipsOf(exam->fraQuestion->width()) - twipsOf(frame.width()) * sx) <= twipsOf(frame.width()) * 0.02 + 30);
-        QVERIFY(qAbs(twipsOf(exam->fraQuestion->y()) - twipsOf(frame.y()) * sy) <= twipsOf(frame.y()) * 0.02 + 30);
+        QVERIFY(qAbs(twipsOf(examtest::choice(exam)->width()) - twipsOf(frame.width()) * sx) <= twipsOf(frame.width()) * 0.02 + 30);
+        QVERIFY(qAbs(twipsOf(examtest::choice(exam)->y()) - twipsOf(frame.y()) * sy) <= twipsOf(frame.y()) * 0.02 + 30);
         QVERIFY(qAbs(twipsOf(exam->cmdnext->x()) - twipsOf(next.x()) * sx) <= twipsOf(next.x()) * 0.02 + 30);
         QVERIFY(exam->cmdnext->geometry().right() <= c->width());
 
@@ -137,7 +137,7 @@ private slots:
         exam->resize(1, 1);
         QTRY_COMPARE(c->size(), before);
         QVERIFY(qAbs(exam->cmdnext->x() - next.x()) <= 2);
-        QVERIFY(qAbs(exam->fraQuestion->width() - frame.width()) <= 2);
+        QVERIFY(qAbs(examtest::choice(exam)->width() - frame.width()) <= 2);
     }
 };
 

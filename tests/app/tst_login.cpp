@@ -2,7 +2,7 @@
 #include "app/frmlogin.h"
 #include "app/frmmode.h"
 #include "app/frmsignup.h"
-#include "app/globals.h"
+#include "logic/session.h"
 #include "platform/msgbox.h"
 #include "support/gui.h"
 #include "support/testdb.h"
@@ -77,7 +77,7 @@ private slots:
         QCOMPARE(MsgBox::last().title, QStringLiteral("User Name"));
         QCOMPARE(nameBox(login)->currentText(), boxAfter);
         QVERIFY(login->isLoaded());
-        QVERIFY(gstrUserName.isEmpty());
+        QVERIFY(logic::session().gstrUserName.isEmpty());
         QVERIFY(!forms::exists<frmMode>());
     }
 
@@ -98,8 +98,8 @@ private slots:
         nameBox(login)->setEditText(typed);
         QTest::keyClick(nameBox(login)->lineEdit(), Qt::Key_Return);
         QVERIFY(MsgBox::shown().isEmpty());
-        QCOMPARE(gstrUserName, typed);
-        QCOMPARE(gstrCandName, QStringLiteral("Candidate ") + stored);
+        QCOMPARE(logic::session().gstrUserName, typed);
+        QCOMPARE(logic::session().gstrCandName, QStringLiteral("Candidate ") + stored);
         QVERIFY(forms::isLoaded<frmMode>());
         QVERIFY(forms::find("frmMode")->isVisible());
         QVERIFY(!forms::exists<frmLogin>());

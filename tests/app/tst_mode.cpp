@@ -3,12 +3,12 @@
 #include "app/frmlogin.h"
 #include "app/frmmode.h"
 #include "app/frmsettings.h"
-#include "app/globals.h"
+#include "logic/session.h"
 #include "exam/frmexam.h"
 #include "platform/msgbox.h"
 #include "platform/random.h"
 #include "platform/units.h"
-#include "support/examstate.h"
+#include "support/examfixture.h"
 #include "support/gui.h"
 #include "support/testdb.h"
 
@@ -118,20 +118,20 @@ private slots:
         bank.addQuestions(275);
         bank.exec(QStringLiteral("UPDATE AdminConfig SET NofQues = 60, Exams = 7"));
         bank.exec(QStringLiteral("UPDATE AdminDef SET NofQuesDef = 12, ExamsDef = 9"));
-        gblnExamMode = kTrue;
-        gblnSavedRes = kTrue;
-        gintScoreBase = 90;
-        gintRawScore = 40;
+        logic::session().gblnExamMode = logic::kTrue;
+        logic::session().gblnSavedRes = logic::kTrue;
+        logic::session().gintScoreBase = 90;
+        logic::session().gintRawScore = 40;
         frmMode *mode = logIn();
         QVERIFY(mode);
         QCOMPARE(bank.ints(QStringLiteral("SELECT NofQues FROM AdminConfig")), (QList<int>{90}));
         QCOMPARE(bank.ints(QStringLiteral("SELECT Exams FROM AdminConfig")), (QList<int>{3}));
         QCOMPARE(bank.ints(QStringLiteral("SELECT NofQuesDef FROM AdminDef")), (QList<int>{90}));
         QCOMPARE(bank.ints(QStringLiteral("SELECT ExamsDef FROM AdminDef")), (QList<int>{3}));
-        QCOMPARE(gblnExamMode, kFalse);
-        QCOMPARE(gblnSavedRes, kFalse);
-        QCOMPARE(gintScoreBase, qint16(0));
-        QCOMPARE(gintRawScore, qint16(0));
+        QCOMPARE(logic::session().gblnExamMode, logic::kFalse);
+        QCOMPARE(logic::session().gblnSavedRes, logic::kFalse);
+        QCOMPARE(logic::session().gintScoreBase, qint16(0));
+        QCOMPARE(logic::session().gintRawScore, qint16(0));
         QCOMPARE(mode->fraMode->title(), QStringLiteral("Quillmarsh Practice Tests"));
         QVERIFY(!mode->prgMode->isVisible());
         QCOMPARE(mode->prgMode->maximum(), 11);
@@ -236,13 +236,13 @@ private slots:
         QCOMPARE(bank.count(QStringLiteral("QuestIds"), QStringLiteral("DiffLvl = 'B'")), 90);
         QCOMPARE(progress, (QList<int>{1, 2, 3, 4, 5, 9, 10, 11}));
 
-        QCOMPARE(gblnExamMode, kTrue);
-        QCOMPARE(gintExamTime, qint16(120));
-        QCOMPARE(gintNoOfQues, qint16(90));
-        QCOMPARE(gintScoreBase, qint16(90));
-        QCOMPARE(gstrExamTitle, QStringLiteral("Quillmarsh Practice Tests"));
-        QCOMPARE(gvarStartDate.toString(), QDate::currentDate().toString(QStringLiteral("MM-dd-yyyy")));
-        QVERIFY(gvarStartTime.isValid());
+        QCOMPARE(logic::session().gblnExamMode, logic::kTrue);
+        QCOMPARE(logic::session().gintExamTime, qint16(120));
+        QCOMPARE(logic::session().gintNoOfQues, qint16(90));
+        QCOMPARE(logic::session().gintScoreBase, qint16(90));
+        QCOMPARE(logic::session().gstrExamTitle, QStringLiteral("Quillmarsh Practice Tests"));
+        QCOMPARE(logic::session().gvarStartDate.toString(), QDate::currentDate().toString(QStringLiteral("MM-dd-yyyy")));
+        QVERIFY(logic::session().gvarStartTime.isValid());
         QVERIFY(forms::isLoaded<frmExam>());
         frmExam *exam = forms::get<frmExam>();
         QVERIFY(exam->isVisible());
@@ -272,9 +272,9 @@ private slots:
         QCOMPARE(ansRows(bank), storedAnswerRows(bank, qids));
         QCOMPARE(bank.count(QStringLiteral("QuestIds"), QStringLiteral("DiffLvl = 'I'")),
                  int(std::count_if(qids.begin(), qids.end(), [](int q) { return q % 2 == 0; })));
-        QCOMPARE(gblnToLastQues, kFalse);
+        QCOMPARE(logic::session().gblnToLastQues, logic::kFalse);
         QCOMPARE(forms::get<frmExam>()->windowTitle(), QStringLiteral("Final Exam"));
-        QCOMPARE(gintNoOfQues, qint16(90));
+        QCOMPARE(logic::session().gintNoOfQues, qint16(90));
     }
 
     void smallBankStartsTheFinalExamWithWhatThereIs()
@@ -284,9 +284,9 @@ private slots:
         frmMode *mode = logIn();
         startExam(mode, 1);   // Exam1 of a bank below 90 questions
         QCOMPARE(sorted(drawnQids(bank)), bankPositions(bank, 1, 30));
-        QCOMPARE(gintNoOfQues, qint16(30));
-        QCOMPARE(gintScoreBase, qint16(30));
-        QCOMPARE(gblnToLastQues, kFalse);
+        QCOMPARE(logic::session().gintNoOfQues, qint16(30));
+        QCOMPARE(logic::session().gintScoreBase, qint16(30));
+        QCOMPARE(logic::session().gblnToLastQues, logic::kFalse);
         QCOMPARE(forms::get<frmExam>()->windowTitle(), QStringLiteral("Final Exam"));
         QVERIFY(MsgBox::shown().isEmpty());
     }
@@ -299,7 +299,7 @@ private slots:
         QCOMPARE(MsgBox::last().text, QStringLiteral("Questions are not available"));
         QVERIFY(!forms::exists<frmExam>() || !forms::isLoaded<frmExam>());
         QVERIFY(forms::isLoaded<frmMode>() && mode->isVisible());
-        QCOMPARE(gblnExamMode, kFalse);
+        QCOMPARE(logic::session().gblnExamMode, logic::kFalse);
     }
 
     void storedExamLengthIsUsedUntilTheNextLoad()
@@ -314,7 +314,7 @@ private slots:
         clickIndicator(mode->optExamNum[2]);
         trigger(mode, "mnuLM");
         QCOMPARE(sorted(drawnQids(bank)), bankPositions(bank, 61, 120));
-        QCOMPARE(gintNoOfQues, qint16(60));
+        QCOMPARE(logic::session().gintNoOfQues, qint16(60));
         QCOMPARE(forms::get<frmExam>()->windowTitle(), QStringLiteral(" Exam2"));
     }
 
@@ -328,10 +328,10 @@ private slots:
         QVERIFY(forms::isLoaded<FrmSettings>());
         QVERIFY(forms::get<FrmSettings>()->isVisible());
         QVERIFY(!forms::isLoaded<frmMode>());
-        QCOMPARE(gstrExamTitle, QStringLiteral("Quillmarsh Practice Tests"));
-        QCOMPARE(gintNoOfQues, qint16(90));
-        QCOMPARE(gblnExamMode, kFalse);
-        QCOMPARE(gvarStartDate.toString(), QDate::currentDate().toString(QStringLiteral("MM-dd-yyyy")));
+        QCOMPARE(logic::session().gstrExamTitle, QStringLiteral("Quillmarsh Practice Tests"));
+        QCOMPARE(logic::session().gintNoOfQues, qint16(90));
+        QCOMPARE(logic::session().gblnExamMode, logic::kFalse);
+        QCOMPARE(logic::session().gvarStartDate.toString(), QDate::currentDate().toString(QStringLiteral("MM-dd-yyyy")));
     }
 
     void nextWithoutAModeAsksForOne()
@@ -344,9 +344,9 @@ private slots:
         QCOMPARE(MsgBox::last().text, QStringLiteral("Please Select a Option"));
         QCOMPARE(MsgBox::last().title, QStringLiteral("Select Option"));
         QCOMPARE(MsgBox::last().style, int(MsgBox::Information));
-        QVERIFY(!gvarStartDate.isValid());
+        QVERIFY(!logic::session().gvarStartDate.isValid());
         QVERIFY(mode->isVisible());
-        QCOMPARE(gintNoOfQues, qint16(90));   // taken before the mode is looked at
+        QCOMPARE(logic::session().gintNoOfQues, qint16(90));   // taken before the mode is looked at
     }
 
     void configurationAndSavedResultsKeepTheWindow()

@@ -1,5 +1,5 @@
 // Proportional resizing on a small window of the test's own.
-#include "app/resizeform.h"
+#include "platform/resizeform.h"
 #include "platform/controls.h"
 #include "platform/form.h"
 #include "platform/units.h"

@@ -2,11 +2,11 @@
 #include "app/frmcustomizeques.h"
 #include "app/frmmode.h"
 #include "app/frmsettings.h"
-#include "app/globals.h"
+#include "logic/session.h"
 #include "exam/frmexam.h"
 #include "platform/msgbox.h"
 #include "platform/random.h"
-#include "support/examstate.h"
+#include "support/examfixture.h"
 #include "support/gui.h"
 #include "support/testdb.h"
 
@@ -73,8 +73,8 @@ private slots:
         QCOMPARE(drawnQids(bank), bankPositions(bank, 1, 40));
         QVERIFY(indexesRunFromOne(bank));
         QCOMPARE(ansRows(bank), storedAnswerRows(bank, bankPositions(bank, 1, 40)));
-        QCOMPARE(gintExamTime, qint16(180));
-        QCOMPARE(gintNoOfQues, qint16(40));
+        QCOMPARE(logic::session().gintExamTime, qint16(180));
+        QCOMPARE(logic::session().gintNoOfQues, qint16(40));
         QVERIFY(forms::isLoaded<frmExam>() && forms::get<frmExam>()->isVisible());
         QVERIFY(!forms::get<frmExam>()->chkBookMark->isChecked());
         QVERIFY(!forms::isLoaded<FrmSettings>());
@@ -252,7 +252,7 @@ private slots:
         QVERIFY(MsgBox::shown().isEmpty());
         QCOMPARE(drawnQids(bank), (QList<int>{3, 7, 12}));
         QCOMPARE(ansRows(bank), storedAnswerRows(bank, {3, 7, 12}));
-        QCOMPARE(gintNoOfQues, qint16(3));
+        QCOMPARE(logic::session().gintNoOfQues, qint16(3));
         frmExam *exam = forms::get<frmExam>();
         QVERIFY(exam->isLoaded() && exam->isVisible());
         QVERIFY(exam->chkBookMark->isChecked());
@@ -277,7 +277,7 @@ private slots:
         QVERIFY(box(settings, "txtQuestNum")->isReadOnly());
         click(settings, "cmdNext");
         QCOMPARE(drawnQids(bank), first + third);
-        QCOMPARE(gintNoOfQues, qint16(8));
+        QCOMPARE(logic::session().gintNoOfQues, qint16(8));
 
         // No category chosen: nothing to start.
         settings = openSettings();
@@ -310,8 +310,8 @@ private slots:
         const QList<int> qids = drawnQids(bank);
         QCOMPARE(sorted(qids), bankPositions(bank, 41, 60));
         QVERIFY(qids != sorted(qids));
-        QCOMPARE(gintExamTime, qint16(999));
-        QCOMPARE(gintNoOfQues, qint16(20));
+        QCOMPARE(logic::session().gintExamTime, qint16(999));
+        QCOMPARE(logic::session().gintNoOfQues, qint16(20));
         QCOMPARE(bank.count(QStringLiteral("QuestIds"), QStringLiteral("DiffLvl IS NOT NULL")), 0);
 
         // Each question keeps its own answers, in a shuffled order, numbered on from question to question.

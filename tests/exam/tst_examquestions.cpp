@@ -1,6 +1,7 @@
 // The exam window as a candidate works through the questions: display, answering,
 // Next and Previous, storage and judging, bookmarks and the filtered reviews.
-#include "examfixture.h"
+#include "logic/draw.h"
+#include "support/examfixture.h"
 #include "platform/msgbox.h"
 
 #include <QGroupBox>
@@ -16,13 +17,13 @@ namespace {
 void startFilter(frmExam *exam, const QString &filter)
 {
     if (filter == QLatin1String("bookmark")) {
-        gblnRevBookmark = kTrue;
+        logic::session().gblnRevBookmark = logic::kTrue;
         exam->rev_bookmarkques();
     } else if (filter == QLatin1String("unanswered")) {
-        gblnRevUnans = kTrue;
+        logic::session().gblnRevUnans = logic::kTrue;
         exam->rev_unansques();
     } else {
-        gblnRevIncorrect = kTrue;
+        logic::session().gblnRevIncorrect = logic::kTrue;
         exam->rev_incorrectques();
     }
 }
@@ -47,15 +48,15 @@ private slots:
         QCOMPARE(questionText(exam), QStringLiteral("Pick the router"));
         QCOMPARE(shownQId(exam), QString::number(s1));
         QCOMPARE(counter(exam), QStringLiteral("1 of 3"));
-        QCOMPARE(exam->lblAnswers[1]->text(), QStringLiteral("Switch"));
+        QCOMPARE(choice(exam)->lblAnswers[1]->text(), QStringLiteral("Switch"));
         QVERIFY(!exam->cmdPrev->isEnabled());
         choose(exam, 2);   // "Router"
         click(exam, "cmdnext");
 
         QCOMPARE(counter(exam), QStringLiteral("2 of 3"));
         QVERIFY(exam->cmdPrev->isEnabled());
-        QCOMPARE(exam->chkAnswer.count() - 1, 3);
-        QCOMPARE(exam->optAnswer.count() - 1, 0);
+        QCOMPARE(choice(exam)->chkAnswer.count() - 1, 3);
+        QCOMPARE(choice(exam)->optAnswer.count() - 1, 0);
         choose(exam, 1);   // "UDP"
         choose(exam, 3);   // "TCP"
         click(exam, "cmdnext");
@@ -91,7 +92,7 @@ private slots:
         QTest::newRow("M every box ticked") << "M" << twoOfFour << QList<int>{1, 2, 3, 4} << 1 << 1;
         QTest::newRow("M key plus a wrong one") << "M" << twoOfFour << QList<int>{1, 2, 3} << 1 << 1;
         QTest::newRow("M nothing ticked") << "M" << twoOfFour << QList<int>{} << 1 << 0;
-        QTest::newRow("M without a key, nothing ticked") << "M" << QList<bool>{false, false} << QList<int>{} << 0 << 0;
+        QTest::newRow("M without a key, nothing ticked: wrong") << "M" << QList<bool>{false, false} << QList<int>{} << 1 << 0;
         QTest::newRow("M without a key, one ticked") << "M" << QList<bool>{false, false} << QList<int>{2} << 1 << 1;
         QTest::newRow("S right") << "S" << QList<bool>{false, true, false} << QList<int>{2} << 0 << 1;
         QTest::newRow("S wrong") << "S" << QList<bool>{false, true, false} << QList<int>{3} << 1 << 1;
@@ -121,6 +122,47 @@ private slots:
                                                                                         : int(ticks.size()));
     }
 
+    void idsAbove16BitsKeepTheirQuestion_data()
+    {
+        QTest::addColumn<QString>("type");
+        QTest::newRow("S") << "S";
+        QTest::newRow("M") << "M";
+    }
+    void idsAbove16BitsKeepTheirQuestion()
+    {
+        // A large bank: question ids past 40,000 and answer ids past 43,000.
+        QFETCH(QString, type);
+        TestDb bank;
+        const QList<int> qids{40001, 40002};
+        int answerId = 43000;
+        for (int q : qids) {
+            bank.addQuestion(QStringLiteral("Question %1").arg(q), type, 1, {}, QStringLiteral("NA"), QStringLiteral("NA"), q);
+            for (int k = 1; k <= 3; ++k)
+                bank.exec(QStringLiteral("INSERT INTO Answers (\"Index\", QId, Answer, CorrectAns) VALUES (?, ?, ?, ?)"),
+                          {++answerId, q, QStringLiteral("Answer %1.%2").arg(q).arg(k), k == 2 ? 1 : 0});
+        }
+        bank.exec(QStringLiteral("INSERT INTO AnsIds (\"Index\", AnsId, Qid) VALUES (40000, 1, 1)"));   // AnsIds numbering past 16 bits
+        QCOMPARE(logic::fetchQuest(QStringLiteral("Questions"), 2, false, false, 1), 2);
+        bank.exec(QStringLiteral("DELETE FROM AnsIds WHERE \"Index\" = 40000"));
+        frmExam *exam = openExam(2);
+        QCOMPARE(shownQId(exam), QStringLiteral("40001"));
+        QCOMPARE(questionText(exam), QStringLiteral("Question 40001"));
+        QCOMPARE(choice(exam)->lblAnswers[2]->text(), QStringLiteral("Answer 40001.2"));
+
+        choose(exam, 2);
+        click(exam, "cmdnext");
+        QCOMPARE(questionText(exam), QStringLiteral("Question 40002"));
+        QCOMPARE(bank.ints(QStringLiteral("SELECT Answer FROM AnsSelected WHERE QId = 40001")), QList<int>{43002});
+        QCOMPARE(bank.ints(QStringLiteral("SELECT Incorrect FROM QuestIds WHERE QId = 40001")), QList<int>{0});
+        QCOMPARE(bank.ints(QStringLiteral("SELECT Attempted FROM QuestIds WHERE QId = 40001")), QList<int>{1});
+
+        click(exam, "cmdPrev");
+        QCOMPARE(chosen(exam), QList<int>{2});   // shown again as stored
+
+        click(exam, "cmdShowAns");               // the key is found by its id as well
+        QCOMPARE(answerColour(exam, 2), 0xC0FFC0u);
+    }
+
     void answerUnchosenAgainKeepsAttempted()
     {
         TestDb bank;
@@ -145,15 +187,15 @@ private slots:
         const int m = bank.addQuestions(1, 1, QStringLiteral("M")).first();
         drawExam(bank, {s, m});
         frmExam *exam = openExam(2);
-        QTest::mouseClick(exam->lblAnswers[3], Qt::LeftButton);
+        QTest::mouseClick(choice(exam)->lblAnswers[3], Qt::LeftButton);
         QCOMPARE(chosen(exam), QList<int>{3});
-        QTest::mouseClick(exam->lblAnswers[2], Qt::LeftButton);
+        QTest::mouseClick(choice(exam)->lblAnswers[2], Qt::LeftButton);
         QCOMPARE(chosen(exam), QList<int>{2});
         click(exam, "cmdnext");
-        QTest::mouseClick(exam->lblAnswers[4], Qt::LeftButton);
-        QTest::mouseClick(exam->lblAnswers[1], Qt::LeftButton);
+        QTest::mouseClick(choice(exam)->lblAnswers[4], Qt::LeftButton);
+        QTest::mouseClick(choice(exam)->lblAnswers[1], Qt::LeftButton);
         QCOMPARE(chosen(exam), (QList<int>{1, 4}));
-        QTest::mouseClick(exam->lblAnswers[4], Qt::LeftButton);
+        QTest::mouseClick(choice(exam)->lblAnswers[4], Qt::LeftButton);
         QCOMPARE(chosen(exam), QList<int>{1});
     }
 
@@ -182,15 +224,15 @@ private slots:
         drawExam(bank, {q});
         frmExam *exam = openExam(1);
         QCOMPARE(exam->strQuestType, type);
-        QCOMPARE(exam->fraQuestion->isVisible(), choicePanel);
-        QCOMPARE(exam->intQuestLbls, qint16(choicePanel ? 1 : 0));
-        QCOMPARE(exam->intAnsLbls, qint16(choicePanel ? 2 : 0));
+        QCOMPARE(choice(exam)->isVisible(), choicePanel);
+        QCOMPARE(choice(exam)->intQuestLbls, qint16(choicePanel ? 1 : 0));
+        QCOMPARE(choice(exam)->intAnsLbls, qint16(choicePanel ? 2 : 0));
         if (choicePanel) {
             QCOMPARE(questionText(exam), QStringLiteral("Tom & Jerry <b>cables</b>"));
-            QCOMPARE(exam->lblQuest[1]->textFormat(), Qt::PlainText);
-            QCOMPARE(exam->lblAnswers[1]->text(), QStringLiteral("A & B"));
-            QVERIFY(!exam->lblQuest[0]->isVisible() && !exam->lblAnswers[0]->isVisible());
-            QVERIFY(!exam->optAnswer[0]->isVisible() && !exam->chkAnswer[0]->isVisible());
+            QCOMPARE(choice(exam)->lblQuest[1]->textFormat(), Qt::PlainText);
+            QCOMPARE(choice(exam)->lblAnswers[1]->text(), QStringLiteral("A & B"));
+            QVERIFY(!choice(exam)->lblQuest[0]->isVisible() && !choice(exam)->lblAnswers[0]->isVisible());
+            QVERIFY(!choice(exam)->optAnswer[0]->isVisible() && !choice(exam)->chkAnswer[0]->isVisible());
         }
         const QList<QGroupBox *> frames = exam->findChildren<QGroupBox *>(QRegularExpression(QStringLiteral("^[Ff]ra(?!me[12]$)")));
         for (QGroupBox *f : frames)
@@ -255,7 +297,7 @@ private slots:
         QVERIFY(!exam->cmdnext->isEnabled());
         QCOMPARE(counter(exam), QStringLiteral("2 of 2"));
         QCOMPARE(chosen(exam), QList<int>{3});   // shown again as stored
-        QCOMPARE(exam->optAnswer.count(), 5);    // and only once
+        QCOMPARE(choice(exam)->optAnswer.count(), 5);    // and only once
         QCOMPARE(bank.count(QStringLiteral("AnsSelected"), QStringLiteral("QId = %1").arg(ids[1])), 1);
 
         click(exam, "cmdPrev");
@@ -396,7 +438,7 @@ private slots:
         // The Review button ends the filter: Next moves through every question again.
         click(exam, "cmdReview");
         QVERIFY(exam->cmdPrev->isEnabled() && exam->cmdnext->isEnabled());
-        QVERIFY(!gblnRevBookmark && !gblnRevUnans && !gblnRevIncorrect);
+        QVERIFY(!logic::session().gblnRevBookmark && !logic::session().gblnRevUnans && !logic::session().gblnRevIncorrect);
         click(exam, "cmdnext");
         QCOMPARE(shownQId(exam).toInt(), ids[2]);
         QCOMPARE(counter(exam), QStringLiteral("3 of 6"));
@@ -444,7 +486,7 @@ private slots:
         QCOMPARE(MsgBox::shown().size(), 1);
         QCOMPARE(MsgBox::last().text, message);
         QCOMPARE(MsgBox::last().style, int(MsgBox::OkOnly));
-        QVERIFY(!gblnRevBookmark && !gblnRevUnans && !gblnRevIncorrect);
+        QVERIFY(!logic::session().gblnRevBookmark && !logic::session().gblnRevUnans && !logic::session().gblnRevIncorrect);
         QCOMPARE(counter(exam), QStringLiteral("1 of 2"));
         click(exam, "cmdnext");
         QCOMPARE(counter(exam), QStringLiteral("2 of 2"));
@@ -470,12 +512,12 @@ private slots:
         drawExam(bank, ids);
         frmExam *exam = openExam(2);
         choose(exam, 2);
-        gblnRevUnans = kTrue;
+        logic::session().gblnRevUnans = logic::kTrue;
         click(exam, "cmdReview");
         QCOMPARE(bank.count(QStringLiteral("AnsSelected"), QStringLiteral("QId = %1").arg(ids[0])), 1);
         QCOMPARE(bank.ints(QStringLiteral("SELECT Attempted FROM QuestIds WHERE QId = ?"), {ids[0]}),
                  QList<int>{1});
-        QVERIFY(!gblnRevUnans);
+        QVERIFY(!logic::session().gblnRevUnans);
         QCOMPARE(questionText(exam), QStringLiteral("Question 1"));   // the question stays on screen
         QCOMPARE(chosen(exam), QList<int>{2});
     }
@@ -491,21 +533,21 @@ private slots:
         const int shortQ = bank.addQuestions(1).first();
         drawExam(bank, {q, shortQ});
         frmExam *exam = openExam(2);
-        QScrollBar *bar = exam->vsbQuestion;
+        QScrollBar *bar = choice(exam)->vsbQuestion;
         QVERIFY(bar->isVisible());
-        const int bottom = twips::fromPx(exam->lblAnswers[6]->geometry().bottom() + 1);
-        QVERIFY(bottom > twips::fromPx(exam->fraQuestion->height()));
+        const int bottom = twips::fromPx(choice(exam)->lblAnswers[6]->geometry().bottom() + 1);
+        QVERIFY(bottom > twips::fromPx(choice(exam)->height()));
         QCOMPARE(bar->maximum(), bottom);
         // Rows keep their gaps: each answer hangs 100 twips below the one above it.
         for (int k = 2; k <= 6; ++k)
-            QVERIFY(qAbs(exam->optAnswer[k]->y() - (exam->lblAnswers[k - 1]->geometry().bottom() + 1) - twips::toPx(100)) <= 1);
-        const int questionTop = exam->lblQuest[1]->y();
-        const int answerTop = exam->lblAnswers[3]->y();
+            QVERIFY(qAbs(choice(exam)->optAnswer[k]->y() - (choice(exam)->lblAnswers[k - 1]->geometry().bottom() + 1) - twips::toPx(100)) <= 1);
+        const int questionTop = choice(exam)->lblQuest[1]->y();
+        const int answerTop = choice(exam)->lblAnswers[3]->y();
         bar->setValue(1800);
-        QCOMPARE(exam->lblQuest[1]->y(), questionTop - twips::toPx(1800));
-        QVERIFY(qAbs(exam->lblAnswers[3]->y() - (answerTop - twips::toPx(1800))) <= 1);
+        QCOMPARE(choice(exam)->lblQuest[1]->y(), questionTop - twips::toPx(1800));
+        QVERIFY(qAbs(choice(exam)->lblAnswers[3]->y() - (answerTop - twips::toPx(1800))) <= 1);
         bar->setValue(bar->maximum());
-        QVERIFY(exam->lblAnswers[6]->geometry().bottom() < 2);   // everything above the frame's top edge
+        QVERIFY(choice(exam)->lblAnswers[6]->geometry().bottom() < 2);   // everything above the frame's top edge
         click(exam, "cmdnext");
         QVERIFY(!bar->isVisible());
         QCOMPARE(bar->value(), 0);

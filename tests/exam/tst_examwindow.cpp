@@ -1,10 +1,11 @@
 // The exam window as a whole: the start of a new exam, the clock and its time-out,
 // pausing, ending the exam, the close box and the read-only result views.
+#include "app/frmabout.h"
 #include "app/frmfeedback.h"
 #include "app/frmlogin.h"
 #include "exam/frmexhibit.h"
 #include "exam/frmflashcard.h"
-#include "examfixture.h"
+#include "support/examfixture.h"
 #include "platform/msgbox.h"
 
 #include <QDir>
@@ -101,7 +102,7 @@ private slots:
         QVERIFY(!exam->cmdPrev->isEnabled() && exam->cmdReview->isEnabled());
         QVERIFY(exam->tmrExamTime->isActive());
         QCOMPARE(exam->tmrExamTime->interval(), 1000);
-        QCOMPARE(gstrWinState, QStringLiteral("0"));
+        QCOMPARE(logic::session().gstrWinState, QStringLiteral("0"));
     }
 
     void startCreatesTheCommandLog()
@@ -205,12 +206,12 @@ private slots:
         exam->resize(300, 200);
         QCOMPARE(exam->size(), working);
         exam->showMaximized();
-        QTRY_COMPARE(gstrWinState, QStringLiteral("2"));
+        QTRY_COMPARE(logic::session().gstrWinState, QStringLiteral("2"));
         exam->showMinimized();
         QTRY_VERIFY(exam->isMinimized());
-        QCOMPARE(gstrWinState, QStringLiteral("2"));   // never a minimized state for the grade window
+        QCOMPARE(logic::session().gstrWinState, QStringLiteral("2"));   // never a minimized state for the grade window
         exam->showNormal();
-        QTRY_COMPARE(gstrWinState, QStringLiteral("0"));
+        QTRY_COMPARE(logic::session().gstrWinState, QStringLiteral("0"));
     }
 
     void pauseStopsAndRestartsTheClock()
@@ -340,6 +341,20 @@ private slots:
         QCOMPARE(bank.ints(QStringLiteral("SELECT QId FROM BookMark")), QList<int>{ids[0]});
     }
 
+    void timeOutClosesTheAboutBoxOverTheExam()
+    {
+        TestDb bank;
+        drawExam(bank, bank.addQuestions(1));
+        frmExam *exam = openExam(1, false, 1);
+        trigger(exam, "mnuAbout");
+        QVERIFY(forms::isLoaded<frmAbout>() && forms::get<frmAbout>()->isVisible());
+        QVERIFY(!forms::get<frmAbout>()->isModal());
+        tick(exam, 60);
+        QCOMPARE(texts(MsgBox::shown()), QStringList{kTimeOut});
+        QVERIFY(!forms::exists<frmExam>());
+        QVERIFY(!forms::isLoaded<frmAbout>());
+    }
+
     void savedResultViewIsReadOnly()
     {
         TestDb bank;
@@ -353,12 +368,12 @@ private slots:
         // Saved: the second correct answer and a wrong one of M, the wrong X of S.
         bank.exec(QStringLiteral("INSERT INTO AnsSelected (QId, Answer) VALUES (?, ?), (?, ?), (?, ?)"),
                   {m, mAnswers[2], m, mAnswers[1], s, sAnswers[0]});
-        gblnSavedRes = kTrue;
-        gintNoOfQues = 90;
+        logic::session().gblnSavedRes = logic::kTrue;
+        logic::session().gintNoOfQues = 90;
         frmExam *exam = forms::get<frmExam>();
         exam->showForm();
 
-        QCOMPARE(gintNoOfQues, qint16(2));
+        QCOMPARE(logic::session().gintNoOfQues, qint16(2));
         QCOMPARE(counter(exam), QStringLiteral("1 of 2"));
         QVERIFY(!exam->tmrExamTime->isActive() && !exam->lblTime->isVisible());
         QVERIFY(!exam->cmdReview->isEnabled() && !exam->cmdShowAns->isEnabled());
@@ -369,19 +384,19 @@ private slots:
         for (QLabel *legend : {exam->lblgreen, exam->lblcorans, exam->lblred, exam->lblincorans})
             QVERIFY(legend->isVisible());
         QCOMPARE(exam->cmdEndExam->text(), QStringLiteral("&Close"));
-        QVERIFY(!exam->lblQuest[1]->isEnabled());
+        QVERIFY(!choice(exam)->lblQuest[1]->isEnabled());
         QCOMPARE(chosen(exam), (QList<int>{1, 2, 3}));
         QCOMPARE(answerColour(exam, 1), 0xC0FFC0u);   // correct, not chosen: marked green and ticked
         QCOMPARE(answerColour(exam, 2), 0xC0C0FFu);   // chosen, wrong
         QCOMPARE(answerColour(exam, 3), 0xC0FFC0u);   // chosen, correct
         QCOMPARE(answerColour(exam, 4), colors::WindowBackground);
-        QVERIFY(!exam->chkAnswer[1]->isEnabled() && !exam->lblAnswers[1]->isEnabled());
-        QLabel *explanation = exam->lblexplninrev[0];
+        QVERIFY(!choice(exam)->chkAnswer[1]->isEnabled() && !choice(exam)->lblAnswers[1]->isEnabled());
+        QLabel *explanation = choice(exam)->lblexplninrev[0];
         QVERIFY(explanation->isVisible());
         QCOMPARE(explanation->text(), QStringLiteral("Explanation\nBecause & so"));
-        QVERIFY(qAbs(explanation->y() - (exam->lblAnswers[4]->geometry().bottom() + 1) - twips::toPx(200)) <= 1);
+        QVERIFY(qAbs(explanation->y() - (choice(exam)->lblAnswers[4]->geometry().bottom() + 1) - twips::toPx(200)) <= 1);
 
-        QTest::mouseClick(exam->lblAnswers[4], Qt::LeftButton);
+        QTest::mouseClick(choice(exam)->lblAnswers[4], Qt::LeftButton);
         click(exam, "cmdnext");
         QCOMPARE(questionText(exam), QStringLiteral("One of three"));
         QCOMPARE(chosen(exam), QList<int>{2});   // the key's option is selected, the wrong choice stays red
@@ -403,7 +418,7 @@ private slots:
         const QList<int> ids = bank.addQuestions(4);
         drawExam(bank, ids);
         bank.exec(QStringLiteral("UPDATE QuestIds SET Incorrect = 1 WHERE QId IN (?, ?)"), {ids[1], ids[3]});
-        gblnRevGradeIncorrect = kTrue;
+        logic::session().gblnRevGradeIncorrect = logic::kTrue;
         frmExam *exam = forms::load<frmExam>();
         QCOMPARE(exam->strQuestType, QStringLiteral("UA"));   // nothing shown until the review starts
         exam->rev_incorrectques();
@@ -418,7 +433,7 @@ private slots:
         QCOMPARE(bank.ints(QStringLiteral("SELECT Incorrect FROM QuestIds ORDER BY \"Index\"")), (QList<int>{0, 1, 0, 1}));
         exam->close();
         QVERIFY(!forms::exists<frmExam>());
-        QVERIFY(!gblnRevGradeIncorrect);
+        QVERIFY(!logic::session().gblnRevGradeIncorrect);
         QVERIFY(MsgBox::shown().isEmpty());
     }
 };

@@ -1,5 +1,5 @@
 // The exhibit and flash-card windows for the question on screen.
-#include "app/globals.h"
+#include "logic/session.h"
 #include "exam/frmexhibit.h"
 #include "exam/frmflashcard.h"
 #include "platform/msgbox.h"
@@ -35,7 +35,7 @@ int questionWithExhibit(TestDb &bank, const QString &exhibit)
 
 frmExhibit *openExhibit(int qid)
 {
-    gintCurQId = qint16(qid);
+    logic::session().gintCurQId = qint16(qid);
     frmExhibit *w = forms::load<frmExhibit>();
     w->showForm();
     return w;
@@ -141,7 +141,7 @@ private slots:
         QFETCH(bool, savedResult);
         TestDb bank;
         writePicture(bank, QStringLiteral("q.png"), 10, 10);
-        (savedResult ? gblnSavedRes : gblnRevGradeIncorrect) = kTrue;
+        (savedResult ? logic::session().gblnSavedRes : logic::session().gblnRevGradeIncorrect) = logic::kTrue;
         frmExhibit *w = openExhibit(questionWithExhibit(bank, QStringLiteral("q.png")));
         QVERIFY(!child<QLabel>(w, "lblTime")->isVisible());
     }
@@ -169,7 +169,7 @@ private slots:
             if (explanation == QLatin1String("<null>"))
                 bank.exec(QStringLiteral("UPDATE Questions SET Expln = NULL WHERE QId = ?"), {qid});
         }
-        gintCurQId = qint16(qid);
+        logic::session().gintCurQId = qint16(qid);
         frmFlashCard *w = forms::load<frmFlashCard>();
         w->showForm();
         QCOMPARE(child<QTextEdit>(w, "txtFlash")->toPlainText(), shown);

@@ -1,7 +1,7 @@
 // Show Answer and Reset in the exam window: the key shown in the question's own
 // controls and taken away again, the button's colour as the state, what a move
 // stores afterwards, and Reset with both answers.
-#include "examfixture.h"
+#include "support/examfixture.h"
 #include "questiontypes/treenodes.h"
 #include "platform/twipgeometry.h"
 #include "platform/msgbox.h"
@@ -36,7 +36,7 @@ QList<int> stored(TestDb &bank, int qid)
 QList<quint32> answerColours(frmExam *exam)
 {
     QList<quint32> out;
-    for (int k = 1; k <= exam->intAnsLbls; ++k)
+    for (int k = 1; k <= choice(exam)->intAnsLbls; ++k)
         out << answerColour(exam, k);
     return out;
 }
@@ -155,20 +155,20 @@ private slots:
         const int q = bank.addQuestion(QStringLiteral("Which?"), QStringLiteral("S"), 1, choices);
         drawExam(bank, {q, bank.addQuestions(1).first()});
         frmExam *exam = openExam(2);
-        QScrollBar *bar = exam->vsbQuestion;
+        QScrollBar *bar = choice(exam)->vsbQuestion;
         QVERIFY(bar->isVisible());
-        const int keyTop = tw::top(exam->optAnswer[6]);
-        QVERIFY(keyTop > tw::height(exam->fraQuestion));
+        const int keyTop = tw::top(choice(exam)->optAnswer[6]);
+        QVERIFY(keyTop > tw::height(choice(exam)));
 
         bar->setValue(720);   // the press starts from the laid-out places
         click(exam, "cmdShowAns");
         QCOMPARE(bar->value(), keyTop);
-        QCOMPARE(exam->optAnswer[6]->y(), 0);
-        QVERIFY(exam->optAnswer[6]->isChecked());
+        QCOMPARE(choice(exam)->optAnswer[6]->y(), 0);
+        QVERIFY(choice(exam)->optAnswer[6]->isChecked());
 
         click(exam, "cmdShowAns");
         QCOMPARE(bar->value(), 0);
-        QCOMPARE(tw::top(exam->optAnswer[6]), keyTop);
+        QCOMPARE(tw::top(choice(exam)->optAnswer[6]), keyTop);
     }
 
     void resetAsksAndClears_data()
@@ -227,7 +227,7 @@ private slots:
 
         click(exam, "cmdShowAns");
         QCOMPARE(showAnsColour(exam), colors::White);
-        QCOMPARE(exam->mblnFromShAns, kFalse);
+        QCOMPARE(exam->mblnFromShAns, logic::kFalse);
         QCOMPARE(bank.ints(typed, {sim}), (QList<int>{1, 1}));
         click(exam, "cmdShowAns");
         QCOMPARE(showAnsColour(exam), colors::ButtonFace);
@@ -298,7 +298,8 @@ private slots:
                   {q, q});
         drawExam(bank, {q, bank.addQuestions(1).first()});
         frmExam *exam = openExam(2);
-        QLabel *marker = exam->Pichsicon;
+        QLabel *marker = child<QLabel>(exam, "Pichsicon");
+        QVERIFY(marker);
         marker->move(twips::toPx(3000), twips::toPx(3000));   // where the candidate put it
         marker->setVisible(true);
 

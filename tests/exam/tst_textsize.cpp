@@ -1,7 +1,7 @@
 // Text size of the single- and multiple-choice panel: steps by menu and shortcut,
 // the limits, the stored size carried to later questions and exams, and what an
 // odd or missing stored size gives.
-#include "examfixture.h"
+#include "support/examfixture.h"
 #include "platform/twipgeometry.h"
 #include "platform/msgbox.h"
 
@@ -34,15 +34,15 @@ void step(frmExam *exam, const QString &how)
 void verifyPanel(frmExam *exam, int size)
 {
     const bool multi = exam->strQuestType == QLatin1String("M");
-    QCOMPARE(points(exam->lblQuest[1]), double(size));
-    for (int k = 1; k <= exam->intAnsLbls; ++k) {
-        QWidget *box = multi ? static_cast<QWidget *>(exam->chkAnswer[k]) : static_cast<QWidget *>(exam->optAnswer[k]);
+    QCOMPARE(points(choice(exam)->lblQuest[1]), double(size));
+    for (int k = 1; k <= choice(exam)->intAnsLbls; ++k) {
+        QWidget *box = multi ? static_cast<QWidget *>(choice(exam)->chkAnswer[k]) : static_cast<QWidget *>(choice(exam)->optAnswer[k]);
         QCOMPARE(points(box), double(size));
-        QCOMPARE(points(exam->lblAnswers[k]), double(size));
-        QCOMPARE(exam->lblAnswers[k]->height(), exam->lblAnswers[k]->heightForWidth(exam->lblAnswers[k]->width()));
-        const int above = k == 1 ? tw::bottom(exam->lblQuest[1]) + 170 : tw::bottom(exam->lblAnswers[k - 1]) + 100;
+        QCOMPARE(points(choice(exam)->lblAnswers[k]), double(size));
+        QCOMPARE(choice(exam)->lblAnswers[k]->height(), choice(exam)->lblAnswers[k]->heightForWidth(choice(exam)->lblAnswers[k]->width()));
+        const int above = k == 1 ? tw::bottom(choice(exam)->lblQuest[1]) + 170 : tw::bottom(choice(exam)->lblAnswers[k - 1]) + 100;
         QVERIFY2(qAbs(tw::top(box) - above) <= twips::perPixel, qPrintable(QStringLiteral("row %1").arg(k)));
-        QCOMPARE(exam->lblAnswers[k]->y(), box->y());
+        QCOMPARE(choice(exam)->lblAnswers[k]->y(), box->y());
     }
 }
 
@@ -158,10 +158,10 @@ private slots:
         const int q = bank.addQuestion(QStringLiteral("One of three"), QStringLiteral("S"), 1,
                                        {{"X", false}, {"Y", true}, {"Z", false}}, QStringLiteral("Y is the one."));
         drawExam(bank, {q});
-        gblnSavedRes = kTrue;
+        logic::session().gblnSavedRes = logic::kTrue;
         frmExam *exam = forms::get<frmExam>();
         exam->showForm();
-        QLabel *explanation = exam->lblexplninrev[0];
+        QLabel *explanation = choice(exam)->lblexplninrev[0];
         QCOMPARE(points(explanation), 12.0);
 
         for (const char *menu : {"mnuIncFont", "mnuDecFont", "mnuDecFont"}) {
@@ -169,8 +169,8 @@ private slots:
             const int size = storedSize(bank);
             verifyPanel(exam, size);
             QCOMPARE(points(explanation), double(size));
-            QVERIFY(qAbs(tw::top(explanation) - (tw::bottom(exam->lblAnswers[3]) + 200)) <= twips::perPixel);
-            QCOMPARE(tw::width(explanation), tw::width(exam->fraQuestion) - 1860);
+            QVERIFY(qAbs(tw::top(explanation) - (tw::bottom(choice(exam)->lblAnswers[3]) + 200)) <= twips::perPixel);
+            QCOMPARE(tw::width(explanation), tw::width(choice(exam)) - 1860);
         }
         QCOMPARE(storedSize(bank), 11);
     }

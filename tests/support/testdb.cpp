@@ -1,7 +1,8 @@
 #include "support/testdb.h"
 
-#include "app/globals.h"
+#include "logic/session.h"
 #include "app/startup.h"
+#include "app/navigationwiring.h"
 #include "platform/database.h"
 #include "platform/fonts.h"
 #include "platform/form.h"
@@ -26,6 +27,7 @@ void initApplication()
     MsgBox::setScripted(true);
     app::setExitHandler([](int status) { g_exits << status; });
     rnd::seed(12345);
+    app::wireProgram();
 }
 
 QList<int> exits() { return g_exits; }
@@ -34,7 +36,7 @@ void resetExits() { g_exits.clear(); }
 TestDb::TestDb(bool open)
 {
     forms::destroyAll();
-    resetGlobals();
+    logic::session().reset();
     MsgBox::clear();
     resetExits();
     {

@@ -1,11 +1,13 @@
+// Drag onto a picture (DT1): the places are the picture's targets, the rows those
+// of DragDropType1; otherwise as drag into text.
 #include "logic/types/builtintypes.h"
-#include "logic/types/statementlogic.h"
+#include "logic/types/sharedlogic.h"
 
 namespace logic::types {
 
 std::unique_ptr<TypeLogic> makeDragOntoPicture()
 {
-    return resetOnlyLogic(QStringLiteral("DT1"), {QStringLiteral("UPDATE DragDropType1 SET AnsRnd = 0, AnsSel = 0")});
+    return makeDropLogic(QStringLiteral("DT1"), QStringLiteral("DragDropType1"), QStringLiteral(":"));
 }
 
 } // namespace logic::types

@@ -1,11 +1,13 @@
+// Fill in boxes on a picture (F2): the rows of FillNBlankType2, shown when
+// CtlVisible is 1; otherwise as fill in the blanks of a text.
 #include "logic/types/builtintypes.h"
-#include "logic/types/statementlogic.h"
+#include "logic/types/sharedlogic.h"
 
 namespace logic::types {
 
 std::unique_ptr<TypeLogic> makeFillPicture()
 {
-    return resetOnlyLogic(QStringLiteral("F2"), {QStringLiteral("UPDATE FillNBlankType2 SET AnsSel = NULL")});
+    return makeFillLogic(QStringLiteral("F2"), QStringLiteral("FillNBlankType2"), QStringLiteral("CtlVisible"));
 }
 
 } // namespace logic::types

@@ -1,11 +1,9 @@
+// Testlets (TL): scenario questions with sub-questions, scored like simlets.
 #include "logic/types/builtintypes.h"
-#include "logic/types/statementlogic.h"
+#include "logic/types/sharedlogic.h"
 
 namespace logic::types {
 
-std::unique_ptr<TypeLogic> makeTestlet()
-{
-    return resetOnlyLogic(QStringLiteral("TL"), {QStringLiteral("UPDATE Testlet_ScAns SET AnsSel = 0"), QStringLiteral("UPDATE Testlet_ScsubQus SET score = 0")});
-}
+std::unique_ptr<TypeLogic> makeTestlet() { return makeSubQuestionLogic(SubQuestionKind::Testlet); }
 
 } // namespace logic::types

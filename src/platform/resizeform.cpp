@@ -1,4 +1,4 @@
-#include "app/resizeform.h"
+#include "platform/resizeform.h"
 
 #include "platform/form.h"
 #include "platform/units.h"
