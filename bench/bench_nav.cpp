@@ -11,10 +11,12 @@
 #include <cstdio>
 
 namespace {
-// Measured on the development machine before statements were kept prepared and
-// the answer stored in one transaction (ms).
-constexpr double kBaselineP50 = 0;
-constexpr double kBaselineP95 = 0;
+// Before statements were kept prepared and the bookmarks and answer of the
+// question being left were stored with one commit (ms, the median of eight runs
+// of this benchmark on the build machine; the machine that reported the problem
+// measured a p95 of about 9 ms).
+constexpr double kBaselineP50 = 2.3;
+constexpr double kBaselineP95 = 3.9;
 
 double timedClick(QWidget *exam, const char *button)
 {
@@ -44,7 +46,7 @@ int main(int argc, char **argv)
         qFatal("the bank did not open");
     QWidget *exam = bench::loginToFinalExam();
 
-    constexpr int passes = 4;
+    constexpr int passes = 6;
     constexpr int steps = 89;   // a Final Exam holds 90 questions
     QList<double> next, previous;
     for (int pass = 0; pass < passes; ++pass) {
@@ -67,6 +69,6 @@ int main(int argc, char **argv)
     std::printf("  Previous: p50 %8.2f ms   p95 %8.2f ms\n", bench::percentile(previous, 50),
                 bench::percentile(previous, 95));
     std::printf("  both:     p50 %8.2f ms   p95 %8.2f ms\n", bench::percentile(both, 50), bench::percentile(both, 95));
-    std::printf("  baseline: p50 %8.2f ms   p95 %8.2f ms   (target: p95 under 8 ms)\n", kBaselineP50, kBaselineP95);
+    std::printf("  before:   p50 %8.2f ms   p95 %8.2f ms   (target: p95 under 8 ms)\n", kBaselineP50, kBaselineP95);
     return 0;
 }

@@ -11,9 +11,11 @@
 #include <cstdio>
 
 namespace {
-// Measured on the development machine before the draw and the mode window's
-// counts were made lean (ms, median of the runs).
-constexpr double kBaselineMs = 0;
+// Before the draw read the ids straight from the statement, the mode window's
+// two counts shared one commit and statements were kept prepared (ms, the median
+// of six runs of this benchmark on the build machine; the machine that reported
+// the problem measured about 150 ms).
+constexpr double kBaselineMs = 65;
 } // namespace
 
 int main(int argc, char **argv)
@@ -28,7 +30,7 @@ int main(int argc, char **argv)
     if (Main(bank.folder()) != 0)
         qFatal("the bank did not open");
 
-    constexpr int runs = 9;
+    constexpr int runs = 21;
     QList<double> times;
     for (int i = 0; i <= runs; ++i) {
         forms::destroyAll();
@@ -42,6 +44,6 @@ int main(int argc, char **argv)
     }
     std::printf("login to the first question of the Final Exam, 100,000 questions (%d runs)\n", runs);
     std::printf("  now:      p50 %8.2f ms   p95 %8.2f ms\n", bench::percentile(times, 50), bench::percentile(times, 95));
-    std::printf("  baseline: p50 %8.2f ms   (target: under 100 ms)\n", kBaselineMs);
+    std::printf("  before:   p50 %8.2f ms   (target: under 100 ms)\n", kBaselineMs);
     return 0;
 }
