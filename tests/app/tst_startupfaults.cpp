@@ -153,6 +153,10 @@ private slots:
     {
         QFETCH(bool, fileReadOnly);
         QFETCH(bool, folderReadOnly);
+#ifndef Q_OS_UNIX
+        if (folderReadOnly)
+            QSKIP("A read-only folder attribute does not stop new files here.");
+#endif
         TestDb bank(false);
         // Settings that the ordinary user may write.
         QTemporaryDir settings;
