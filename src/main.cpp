@@ -1,6 +1,6 @@
 // The program: starts at the login window on the bank beside the executable.
-#include "app/startup.h"
 #include "app/navigationwiring.h"
+#include "app/startup.h"
 #include "platform/fonts.h"
 #include "platform/form.h"
 

@@ -1,4 +1,5 @@
 #include "app/bankbuilder.h"
+#include "app/bankchecks_dragfill.h"
 
 #include "platform/database.h"
 
@@ -232,6 +233,7 @@ Result build(const QString &schemaText, const QString &bankDir, const QString &p
                                     &result.errors);
     std::sort(questions.begin(), questions.end(), [](const Question &a, const Question &b) { return a.qid < b.qid; });
     result.errors += validate(questions, categoryIds, pictureRoot);
+    result.errors += checkDragFill(questions, bankDir, pictureRoot);
     if (!result.errors.isEmpty())
         return result;
 

@@ -1,10 +1,10 @@
 #include "app/frmadminconfig.h"
 
-#include "app/frmmode.h"
 #include "platform/controls.h"
 #include "platform/database.h"
 #include "platform/fonts.h"
 #include "platform/msgbox.h"
+#include "platform/navigation.h"
 #include "platform/units.h"
 
 #include <QAction>
@@ -252,22 +252,19 @@ void frmAdminConfig::cmdOk_Click()
     const int previous = chkPrevious->isChecked() ? 1 : 0;
     const int review = chkReview->isChecked() ? 1 : 0;
 
-    // The mode window is loaded again (hidden) if it was left meanwhile.
-    frmMode *mode = forms::load<frmMode>();
-    mode->ClearExamOptions();
+    // The mode window is loaded again (hidden) if it was left meanwhile, before the new values are stored.
+    nav::go(nav::routes().modeConfigChanging);
 
     db::execute(QStringLiteral("UPDATE AdminConfig SET Etype = ?,NofQues = ?,PassPercentage = ?,MaxScore = ?, MaxTime = ?,"
                                "LearnMode = ?,ExamMode = ?,SimulatorMode = ?,Previous = ? ,Review = ?,Exams = ? "),
                 {QStringLiteral("B"), questions, pass, score, minutes, learn, exam, simulator, previous, review, exams});
 
-    mode->ApplySavedConfiguration();
+    nav::go(nav::routes().modeConfigChanged);
     unload();
 }
 
 void frmAdminConfig::cmdCancel_Click()
 {
-    frmMode *mode = forms::load<frmMode>();
-    mode->SelectLearnMode();
+    nav::go(nav::routes().modeConfigCancelled);
     unload();
-    mode->DisableExamOptions();
 }

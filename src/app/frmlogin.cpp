@@ -1,14 +1,13 @@
 #include "app/frmlogin.h"
 
-#include "app/frmmode.h"
-#include "app/frmsignup.h"
-#include "logic/session.h"
 #include "app/helpmenu.h"
 #include "app/startup.h"
+#include "logic/session.h"
 #include "platform/controls.h"
 #include "platform/database.h"
 #include "platform/fonts.h"
 #include "platform/msgbox.h"
+#include "platform/navigation.h"
 #include "platform/units.h"
 
 #include <QComboBox>
@@ -80,28 +79,13 @@ frmLogin::frmLogin()
 void frmLogin::buildMenus()
 {
     QMenuBar *bar = menuBar();
-    QMenu *file = ui::menu(bar, "mnuFile", QStringLiteral("&File"));
-    QMenu *esim = ui::submenu(file, "mnuESim", QStringLiteral("Q&uizmere"));
+    QMenu *esim = windowmenus::addFileMenu(bar, "mnuexit");
     ui::item(esim, "mnuLearn", QStringLiteral("&Learn Mode"));
     QMenu *cert = ui::submenu(esim, "mnuCert", QStringLiteral("&Cert Mode"));
     ui::item(ui::submenu(cert, "mnuCertLinear", QStringLiteral("&Cert Mode(Linear)")), "mnuCertLinearExam", QStringLiteral("Exam"));
     ui::item(ui::submenu(cert, "mnuCertAdaptive", QStringLiteral("&Cert Mode(Adaptive)")), "mnuCertAdaptiveExam", QStringLiteral("Exam"));
     esim->menuAction()->setEnabled(false);
-    ui::separator(file, "mnuln");
-    connect(ui::item(file, "mnuexit", QStringLiteral("&Exit")), &QAction::triggered, this, [] { ExitProgram(); });
-
-    QMenu *options = ui::menu(bar, "mnuoptions", QStringLiteral("&Options"));
-    ui::item(options, "mnuSavRes", QStringLiteral("&Manage Saved Results"))->setEnabled(false);
-    QAction *user = ui::item(options, "mnuUser", QStringLiteral("User"));
-    user->setCheckable(true);
-    user->setChecked(true);
-    user->setEnabled(false);
-    ui::item(options, "mnuAdminConfig", QStringLiteral("Admin"))->setEnabled(false);
-    QMenu *size = ui::submenu(options, "mnusize", QStringLiteral("Text Si&ze"));
-    ui::item(size, "mnuIncFont", QStringLiteral("Increase Font"))->setShortcut(QKeySequence(QStringLiteral("Ctrl+I")));
-    ui::item(size, "mnuDecFont", QStringLiteral("Decrease Font"))->setShortcut(QKeySequence(QStringLiteral("Ctrl+D")));
-    size->menuAction()->setEnabled(false);
-    ui::item(options, "mnuprint", QStringLiteral("&Print Screen"))->setEnabled(false);
+    windowmenus::addOptionsMenu(bar, {"mnuoptions", "mnusize", "Text Si&ze", "mnuprint"}).textSize->menuAction()->setEnabled(false);
 
     addHelpMenu(bar, "mnuhelp");
 }
@@ -155,13 +139,13 @@ void frmLogin::cmdEnter_Click()
     logic::session().gstrCandName = rs.eof() ? QString() : rs.textField(QStringLiteral("Name"));
     rs.close();
 
-    forms::get<frmMode>()->showForm();
+    nav::go(nav::routes().toMode);
     unload();
 }
 
 void frmLogin::cmdNewUser_Click()
 {
-    forms::get<frmSignUp>()->showModal();
+    nav::go(nav::routes().openSignUp);
 }
 
 void frmLogin::cmdExit_Click() { ExitProgram(); }

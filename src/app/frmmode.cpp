@@ -1,8 +1,8 @@
 #include "app/frmmode.h"
 
-#include "logic/session.h"
 #include "app/helpmenu.h"
 #include "app/startup.h"
+#include "logic/session.h"
 #include "platform/controls.h"
 #include "platform/database.h"
 #include "platform/fonts.h"
@@ -91,8 +91,7 @@ frmMode::frmMode()
 void frmMode::buildMenus()
 {
     QMenuBar *bar = menuBar();
-    QMenu *file = ui::menu(bar, "mnuFile", QStringLiteral("&File"));
-    QMenu *esim = ui::submenu(file, "mnuESim", QStringLiteral("Q&uizmere"));
+    QMenu *esim = windowmenus::addFileMenu(bar, "mnuExit");
     mnuLM = ui::item(esim, "mnuLM", QStringLiteral("&Learn Mode"));
     mnuCMLin = ui::submenu(esim, "mnuCMLin", QStringLiteral("&Exam Mode"));
     mnuExamLin.insert(0, ui::item(mnuCMLin, "mnuExamLin(0)", QStringLiteral("Exam")));
@@ -100,22 +99,12 @@ void frmMode::buildMenus()
     mnuCMAdap = ui::submenu(esim, "mnuCMAdap", QStringLiteral("&Cert Mode(Adaptive)"));
     mnuCMAdap->menuAction()->setVisible(false);
     mnuExamAdap.insert(0, ui::item(mnuCMAdap, "mnuExamAdap(0)", QStringLiteral("Exam")));
-    ui::separator(file, "mnuln");
-    connect(ui::item(file, "mnuExit", QStringLiteral("&Exit")), &QAction::triggered, this, [] { ExitProgram(); });
 
-    QMenu *options = ui::menu(bar, "mnuOptions", QStringLiteral("&Options"));
-    connect(ui::item(options, "mnuSavRes", QStringLiteral("&Manage Saved Results")), &QAction::triggered, this,
-            &frmMode::mnuSavRes_Click);
-    QAction *user = ui::item(options, "mnuUser", QStringLiteral("User"));
-    user->setCheckable(true);
-    user->setChecked(true);
-    user->setEnabled(false);
-    ui::item(options, "mnuAdminConfig", QStringLiteral("Admin"))->setEnabled(false);
-    QMenu *size = ui::submenu(options, "mnuSize", QStringLiteral("&Text Size"));
-    ui::item(size, "mnuIncFont", QStringLiteral("Increase Font"))->setShortcut(QKeySequence(QStringLiteral("Ctrl+I")));
-    ui::item(size, "mnuDecFont", QStringLiteral("Decrease Font"))->setShortcut(QKeySequence(QStringLiteral("Ctrl+D")));
-    size->menuAction()->setEnabled(false);
-    ui::item(options, "mnuPrint", QStringLiteral("&Print Screen"))->setEnabled(false);
+    const windowmenus::OptionsMenu options =
+        windowmenus::addOptionsMenu(bar, {"mnuOptions", "mnuSize", "&Text Size", "mnuPrint"});
+    options.savedResults->setEnabled(true);
+    connect(options.savedResults, &QAction::triggered, this, &frmMode::mnuSavRes_Click);
+    options.textSize->menuAction()->setEnabled(false);
 
     addHelpMenu(bar, "mnuHelp");
 

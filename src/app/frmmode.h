@@ -26,9 +26,9 @@ public:
     // all disabled, practice exam 1 selected. With `withMenus` the exam menus get the same items.
     void BuildExamOptions(qint16 n, bool withMenus);
 
-    // The configuration window's part: the exam options go before new settings are
-    // stored, and follow the stored settings afterwards; a cancel selects learn mode
-    // and disables the exam options.
+    // The configuration window's part (through its routes): the exam options go before
+    // new settings are stored, and follow the stored settings afterwards; a cancel
+    // selects learn mode and disables the exam options.
     void ClearExamOptions();
     void ApplySavedConfiguration();
     void SelectLearnMode();
@@ -36,7 +36,7 @@ public:
     // A step of the question draw on the progress bar.
     void ShowDrawProgress(int value);
 
-    // Controls the configuration window and the question draw work on.
+    // Its controls; no other window touches them.
     QGroupBox *fraMode = nullptr;
     QRadioButton *optLearn = nullptr;
     QRadioButton *optExam = nullptr;

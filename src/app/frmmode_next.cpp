@@ -1,15 +1,12 @@
 // The mode window's Next (learn mode, an exam, saved results, configuration), Back, menus and close.
 #include "app/frmmode.h"
 
-#include "app/frmadminconfig.h"
-#include "app/frmlogin.h"
-#include "app/frmsettings.h"
 #include "logic/draw.h"
 #include "logic/session.h"
 #include "platform/controls.h"
 #include "platform/database.h"
-#include "platform/navigation.h"
 #include "platform/msgbox.h"
+#include "platform/navigation.h"
 
 #include <QAction>
 #include <QDate>
@@ -36,7 +33,7 @@ void frmMode::cmdNext_Click()
         prgMode->setVisible(true);
         prgMode->setValue(10);
         prgMode->setValue(11);
-        forms::get<FrmSettings>()->showForm();
+        nav::go(nav::routes().toSettings);
         unload();
     } else if (optExam->isChecked()) {
         prgMode->setVisible(true);
@@ -91,21 +88,22 @@ void frmMode::cmdNext_Click()
         nav::go(nav::routes().toExam, caption, false);
         unload();
     } else if (optResults->isChecked()) {
-        // The saved-results list is not part of the program yet: this choice opens nothing.
+        nav::go(nav::routes().toSavedResults);
+        fraMode->setEnabled(false);
     } else if (optConfig->isChecked()) {
-        forms::get<frmAdminConfig>()->showForm();
+        nav::go(nav::routes().toConfig);
     } else {
         MsgBox::show(QStringLiteral("Please Select a Option"), MsgBox::Information, QStringLiteral("Select Option"));
         return;
     }
     rs.close();
-    logic::session().gvarStartDate = QDate::currentDate().toString(QStringLiteral("MM-dd-yyyy"));
+    logic::session().gvarStartDate = QDate::currentDate();
     logic::session().gvarStartTime = QTime::currentTime();
 }
 
 void frmMode::cmdBack_Click()
 {
-    forms::get<frmLogin>()->showForm();
+    nav::go(nav::routes().toLogin);
     unload();
 }
 
@@ -131,6 +129,6 @@ bool frmMode::formQueryUnload(UnloadMode mode)
     if (mode != UnloadMode::UserClose)
         return true;
     nav::go(nav::routes().closeExamWindows);
-    forms::get<frmLogin>()->showForm();
+    nav::go(nav::routes().toLogin);
     return true;
 }

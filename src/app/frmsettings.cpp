@@ -1,15 +1,13 @@
 #include "app/frmsettings.h"
 
-#include "app/frmcustomizeques.h"
-#include "app/frmmode.h"
-#include "logic/session.h"
 #include "app/helpmenu.h"
 #include "app/startup.h"
+#include "logic/session.h"
 #include "platform/controls.h"
 #include "platform/database.h"
-#include "platform/navigation.h"
 #include "platform/fonts.h"
 #include "platform/msgbox.h"
+#include "platform/navigation.h"
 
 #include <QCheckBox>
 #include <QFrame>
@@ -129,27 +127,13 @@ FrmSettings::FrmSettings()
 void FrmSettings::buildMenus()
 {
     QMenuBar *bar = menuBar();
-    QMenu *file = ui::menu(bar, "mnuFile", QStringLiteral("&File"));
-    QMenu *esim = ui::submenu(file, "mnuESim", QStringLiteral("Q&uizmere"));
+    QMenu *esim = windowmenus::addFileMenu(bar, "mnuExit");
     ui::item(esim, "mnuLM", QStringLiteral("&Learn Mode"));
     ui::item(ui::submenu(esim, "mnuCMLin", QStringLiteral("&Cert Mode(Linear)")), "mnuExamLin(0)", QStringLiteral("Exam"));
     ui::item(ui::submenu(esim, "mnuCMAdap", QStringLiteral("&Cert Mode(Adaptive)")), "mnuExamAdap(0)", QStringLiteral("Exam"));
     esim->menuAction()->setEnabled(false);
-    ui::separator(file, "mnuln");
-    connect(ui::item(file, "mnuExit", QStringLiteral("&Exit")), &QAction::triggered, this, [] { ExitProgram(); });
-
-    QMenu *options = ui::menu(bar, "mnuOptions", QStringLiteral("&Options"));
-    ui::item(options, "mnuSavRes", QStringLiteral("&Manage Saved Results"))->setEnabled(false);
-    QAction *user = ui::item(options, "mnuUser", QStringLiteral("User"));
-    user->setCheckable(true);
-    user->setChecked(true);
-    user->setEnabled(false);
-    ui::item(options, "mnuAdminConfig", QStringLiteral("Admin"))->setEnabled(false);
-    QMenu *size = ui::submenu(options, "mnuSize", QStringLiteral("Text Si&ze"));
-    ui::item(size, "mnuIncFont", QStringLiteral("Increase Font"));
-    ui::item(size, "mnuDecFont", QStringLiteral("Decrease Font"));
-    size->menuAction()->setEnabled(false);
-    ui::item(options, "mnuPrint", QStringLiteral("&Print Screen"))->setEnabled(false);
+    windowmenus::addOptionsMenu(bar, {"mnuOptions", "mnuSize", "Text Si&ze", "mnuPrint", false})
+        .textSize->menuAction()->setEnabled(false);
 
     addHelpMenu(bar, "mnuHelp");
 }
@@ -196,7 +180,7 @@ void FrmSettings::optCustom_Click()
     txtStartFrom->setText(QStringLiteral("1"));
     txtQuestNum->setReadOnly(true);
     txtStartFrom->setReadOnly(true);
-    forms::get<frmcustomizeques>()->showModal();
+    nav::go(nav::routes().openCustomize);
     const int chosen = db::scalar(QStringLiteral("select count(Qid) from cust_ques")).toInt();
     txtQuestNum->setText(QString::number(chosen));
     lblAvailQuest->setText(QString::number(chosen));
@@ -330,13 +314,13 @@ void FrmSettings::cmdNext_Click()
 
 void FrmSettings::cmdBack_Click()
 {
-    forms::get<frmMode>()->showForm();
+    nav::go(nav::routes().toMode);
     unload();
 }
 
 bool FrmSettings::formQueryUnload(UnloadMode mode)
 {
     if (mode == UnloadMode::UserClose)
-        forms::get<frmMode>()->showForm();
+        nav::go(nav::routes().toMode);
     return true;
 }

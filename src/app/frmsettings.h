@@ -16,7 +16,7 @@ public:
     // Draws the questions of the exam into QuestIds and orders their answers into AnsIds.
     // strTblName: "Questions", "BookMark" or "cust_ques"; intStartInd: 1-based position in QId
     // order of the first question. Sequential: up to intMaxQuests questions from there, in QId
-    // order. Random: the questions of that window (up to the last question when logic::session().gblnToLastQues
+    // order. Random: the questions of that window (up to the last question when gblnToLastQues
     // is set, which it clears), intMaxQuests of them in random order. Only questions that exist
     // are drawn. Returns the number of questions drawn. Touches no control of this window;
     // callers empty QuestIds and AnsIds first.

@@ -1,10 +1,10 @@
 #include "app/frmsignup.h"
 
-#include "app/frmlogin.h"
 #include "platform/controls.h"
 #include "platform/database.h"
 #include "platform/fonts.h"
 #include "platform/msgbox.h"
+#include "platform/navigation.h"
 #include "platform/units.h"
 
 #include <QGroupBox>
@@ -105,7 +105,6 @@ void frmSignUp::cmdSubmit_Click()
 
 void frmSignUp::cmdCancel_Click()
 {
-    forms::unload<frmLogin>();
-    forms::get<frmLogin>()->showForm();
+    nav::go(nav::routes().toLoginReloaded);   // the new users in its list
     unload();
 }

@@ -1,16 +1,13 @@
 #include "app/helpmenu.h"
 
-#include "app/frmabout.h"
 #include "app/helpwindow.h"
+#include "platform/navigation.h"
 #include "platform/programfolder.h"
 
 #include <QApplication>
 #include <QFileInfo>
 
-namespace {
-// Shows `form` beside the other windows. While a modal window is up (the review
-// list), the form is shown modal over it, so that it can be used and closed.
-void present(Form *form)
+void showBesideWindows(Form *form)
 {
     QWidget *modal = QApplication::activeModalWidget();
     const bool overModal = modal && modal != form;
@@ -20,7 +17,6 @@ void present(Form *form)
         form->setWindowModality(overModal ? Qt::ApplicationModal : Qt::NonModal);
     form->showForm();
 }
-} // namespace
 
 QString helpFilePath() { return app::programFolder() + QStringLiteral("/help/Pelgrin.qch"); }
 
@@ -35,7 +31,7 @@ void ShowHelpTopic(const QString &helpFile, const QString &topic)
             delete help;
         return;
     }
-    present(help);
+    showBesideWindows(help);
 }
 
 void ShowHelpTopic(const QString &topic) { ShowHelpTopic(helpFilePath(), topic); }
@@ -44,6 +40,6 @@ void showHelpContents() { ShowHelpTopic(helpFilePath(), QString()); }
 
 void showDisclaimer() { ShowHelpTopic(helpFilePath(), QStringLiteral("software_license_agreement.htm")); }
 
-void showAboutBox() { present(forms::get<frmAbout>()); }
+void showAboutBox() { nav::go(nav::routes().openAbout); }
 
 void installHelpActions() { windowmenus::setHelpActions({showHelpContents, showDisclaimer, showAboutBox}); }

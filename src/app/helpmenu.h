@@ -5,6 +5,11 @@
 
 #include <QString>
 
+class Form;
+
+// Shows `form` beside the other windows. While a modal window is up (the review
+// list), the form is shown modal over it, so that it can be used and closed.
+void showBesideWindows(Form *form);
 
 // The program's compiled help: the program folder & "/help/Pelgrin.qch".
 QString helpFilePath();

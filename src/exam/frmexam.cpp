@@ -4,15 +4,13 @@
 
 #include "logic/session.h"
 #include "platform/backcolor.h"
-#include "exam/frmexhibit.h"
-#include "exam/frmflashcard.h"
 #include "platform/controls.h"
+#include "platform/fonts.h"
 #include "platform/navigation.h"
 #include "platform/programfolder.h"
 #include "platform/resizeform.h"
-#include "platform/windowmenus.h"
-#include "platform/fonts.h"
 #include "platform/units.h"
+#include "platform/windowmenus.h"
 
 #include <QCheckBox>
 #include <QEvent>
@@ -87,28 +85,15 @@ frmExam::frmExam()
 void frmExam::buildMenus()
 {
     QMenuBar *bar = menuBar();
-    QMenu *file = ui::menu(bar, "mnuFile", QStringLiteral("&File"));
-    QMenu *quizmere = ui::submenu(file, "mnuESim", QStringLiteral("Q&uizmere"));
-    quizmere->menuAction()->setEnabled(false);
-    ui::separator(file, "mnuln");
-    mnuExit = ui::item(file, "mnuExit", QStringLiteral("&Exit"));
-    connect(mnuExit, &QAction::triggered, this, [] { ExitProgram(); });
+    windowmenus::addFileMenu(bar, "mnuExit", &mnuExit)->menuAction()->setEnabled(false);
 
-    QMenu *options = ui::menu(bar, "mnuoptions", QStringLiteral("&Options"));
-    ui::item(options, "mnuSavRes", QStringLiteral("&Manage Saved Results"))->setEnabled(false);
-    QAction *user = ui::item(options, "mnuUser", QStringLiteral("User"));
-    user->setCheckable(true);
-    user->setChecked(true);
-    user->setEnabled(false);
-    ui::item(options, "mnuAdminConfig", QStringLiteral("Admin"))->setEnabled(false);
-    mnuTxtSize = ui::submenu(options, "mnuTxtSize", QStringLiteral("Text Si&ze"));
-    mnuIncFont = ui::item(mnuTxtSize, "mnuIncFont", QStringLiteral("Increase Font"));
-    mnuIncFont->setShortcut(QKeySequence(QStringLiteral("Ctrl+I")));
-    mnuDecFont = ui::item(mnuTxtSize, "mnuDecFont", QStringLiteral("Decrease Font"));
-    mnuDecFont->setShortcut(QKeySequence(QStringLiteral("Ctrl+D")));
+    const windowmenus::OptionsMenu options =
+        windowmenus::addOptionsMenu(bar, {"mnuoptions", "mnuTxtSize", "Text Si&ze", "mnuprint"});
+    mnuTxtSize = options.textSize;
+    mnuIncFont = options.incFont;
+    mnuDecFont = options.decFont;
     connect(mnuIncFont, &QAction::triggered, this, &frmExam::mnuIncFont_Click);
     connect(mnuDecFont, &QAction::triggered, this, &frmExam::mnuDecFont_Click);
-    ui::item(options, "mnuprint", QStringLiteral("&Print Screen"))->setEnabled(false);
 
     addHelpMenu(bar, "mnuhelp");
 }
@@ -278,9 +263,8 @@ void frmExam::setVisible(bool visible)
 void frmExam::cmdExhibit_Click()
 {
     QPointer<frmExam> self(this);
-    frmExhibit *exhibit = forms::load<frmExhibit>();
     mblnExhibitOpen = logic::kTrue;
-    exhibit->showModal();
+    nav::go(nav::routes().openExhibit);
     if (self)
         mblnExhibitOpen = logic::kFalse;
 }
@@ -289,7 +273,7 @@ void frmExam::cmdFlash_Click()
 {
     QPointer<frmExam> self(this);
     mblnFlashOpen = logic::kTrue;
-    forms::get<frmFlashCard>()->showModal();
+    nav::go(nav::routes().openFlashCard);
     if (self)
         mblnFlashOpen = logic::kFalse;
 }

@@ -2,19 +2,17 @@
 // clock with its time-out, pausing, and the end of the exam.
 #include "exam/frmexam.h"
 
-#include "logic/session.h"
-#include "platform/resizeform.h"
 #include "logic/answerstore.h"
+#include "logic/session.h"
 #include "logic/typelogic.h"
 #include "platform/clockfollowers.h"
 #include "platform/database.h"
+#include "platform/msgbox.h"
 #include "platform/navigation.h"
 #include "platform/programfolder.h"
-#include "platform/msgbox.h"
+#include "platform/resizeform.h"
 
-#include <QApplication>
 #include <QCheckBox>
-#include <QDialog>
 #include <QDir>
 #include <QFile>
 #include <QLabel>
@@ -238,7 +236,7 @@ bool frmExam::formQueryUnload(UnloadMode mode)
         return true;
     if (IsResultView()) {
         ClearRevFilters();
-        // The grade window, still open behind this one, takes logic::session().gstrWinState here once it exists.
+        // The grade window, still open behind this one, takes the window state (gstrWinState) here.
         return true;
     }
     if (!mblnTimeUp) {

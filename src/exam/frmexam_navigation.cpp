@@ -155,12 +155,6 @@ void frmExam::rev_bookmarkques()
         return;
     mintCurQuesInd = index;
     mintRevPos = 1;
-    // The question still on screen is the one the review list was opened from: its
-    // box's handler bookmarks it when it has no bookmark yet.
-    if (logic::session().gblnExamMode)
-        BookMark->setChecked(true);
-    else
-        chkBookMark->setChecked(true);
     ClearQuesControls(strQuestType);
     DispQuestNOpts(qid);
 }

@@ -2,8 +2,8 @@
 // bookmarks of both modes (learn: BookMark, exam: BookMarkExam).
 #include "exam/frmexam.h"
 
-#include "logic/session.h"
 #include "logic/answerstore.h"
+#include "logic/session.h"
 
 #include <QCheckBox>
 

@@ -1,11 +1,11 @@
 #include "exam/frmexhibit.h"
 
 #include "logic/session.h"
-#include "platform/programfolder.h"
 #include "platform/clockfollowers.h"
 #include "platform/controls.h"
 #include "platform/database.h"
 #include "platform/fonts.h"
+#include "platform/programfolder.h"
 #include "platform/units.h"
 
 #include <QGroupBox>

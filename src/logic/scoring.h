@@ -23,7 +23,7 @@ struct ExamScore {
     qint16 percentage = 0;       // mintPerObt
     qint16 maxScore = 0;         // mintMaxScore
     qint16 passScore = 0;        // mintPassScore
-    qint16 rawScore = 0;         // logic::session().gintRawScore (exam mode)
+    qint16 rawScore = 0;         // gintRawScore (exam mode)
     bool hasPassPercentage = false;   // the configuration row was found
     qint16 passPercentage = 0;
     QString result;              // "Pass" or "Fail" (empty without a configuration row)

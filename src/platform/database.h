@@ -117,16 +117,3 @@ QString builtInSchema();
 void applySchema(const QString &text);
 
 } // namespace db
-
-namespace db {
-// The program's connection as the windows address it: open a recordset, execute a statement.
-struct Connection {
-    Recordset OpenRecordset(const QString &sql, const QVariantList &values = {}) const
-    {
-        return Recordset(sql, values);
-    }
-    int Execute(const QString &sql, const QVariantList &values = {}) const { return execute(sql, values); }
-};
-} // namespace db
-
-inline const db::Connection gconDB{};

@@ -10,6 +10,7 @@ namespace {
 bool g_scripted = false;
 QList<int> g_queue;
 QList<Shown> g_shown;
+std::function<void(const Shown &)> g_unscripted;
 
 int firstButton(int style)
 {
@@ -55,7 +56,12 @@ int show(const QString &text, int style, const QString &title)
     const QString caption = title.isEmpty() ? programTitle() : title;
     if (g_scripted) {
         g_shown << Shown{text, caption, style};
-        return g_queue.isEmpty() ? firstButton(style) : g_queue.takeFirst();
+        if (!g_queue.isEmpty())
+            return g_queue.takeFirst();
+        // A question nobody scripted is reported; a box with one button has one answer.
+        if (buttonsOf(style).size() > 1 && g_unscripted)
+            g_unscripted(g_shown.last());
+        return firstButton(style);
     }
     QMessageBox box(iconOf(style), caption, text, QMessageBox::NoButton, QApplication::activeWindow());
     box.setTextFormat(Qt::PlainText);
@@ -82,6 +88,7 @@ void setScripted(bool on)
 }
 
 bool isScripted() { return g_scripted; }
+void setUnscriptedHandler(std::function<void(const Shown &)> handler) { g_unscripted = std::move(handler); }
 void queueAnswer(int answer) { g_queue << answer; }
 QList<Shown> shown() { return g_shown; }
 Shown last() { return g_shown.isEmpty() ? Shown{} : g_shown.last(); }

@@ -4,6 +4,7 @@
 
 #include <QList>
 #include <QString>
+#include <functional>
 
 namespace MsgBox {
 
@@ -27,9 +28,11 @@ struct Shown {
 };
 
 // Scripted mode (tests): no box appears; each box takes the next queued answer,
-// or its first button when the queue is empty, and is recorded.
+// or its first button when the queue is empty, and is recorded. A box with more
+// than one button and no queued answer is also handed to the unscripted handler.
 void setScripted(bool on);
 bool isScripted();
+void setUnscriptedHandler(std::function<void(const Shown &)> handler);
 void queueAnswer(int answer);
 QList<Shown> shown();
 Shown last();

@@ -23,6 +23,22 @@ struct Routes {
     std::function<void()> toResultView;     // the exam window, read-only (saved result or incorrect review)
     std::function<void()> openFeedback;     // the feedback window, modal, about the question on screen
     std::function<void()> closeExamWindows; // the mode window was closed: the exam window and those after it go
+    std::function<void()> toLoginReloaded;  // the login window loaded afresh (its user list read again) and shown
+    std::function<void()> openSignUp;       // the sign-up window, modal over the login window
+    std::function<void()> toSettings;       // the learn-mode settings window
+    std::function<void()> openCustomize;    // the question customising window, modal (it fills cust_ques)
+    std::function<void()> toConfig;         // the exam configuration window, beside the mode window
+    // The configuration is about to be stored: the mode window (loaded, hidden, if it is not) drops its exam options.
+    std::function<void()> modeConfigChanging;
+    // The configuration was stored: the mode window's options and menus follow it.
+    std::function<void()> modeConfigChanged;
+    // The configuration window was cancelled: the mode window selects learn mode, its exam options disabled.
+    std::function<void()> modeConfigCancelled;
+    // A step of the question draw, shown on the mode window's bar (the window loaded, hidden, if it is not).
+    std::function<void(int step)> drawProgress;
+    std::function<void()> openExhibit;      // the exhibit of the question on screen, modal; it follows the exam clock
+    std::function<void()> openFlashCard;    // the flash card of the question on screen, modal; it follows the exam clock
+    std::function<void()> openAbout;        // the about box beside the windows (modal over a modal window)
 };
 
 // The program's routes; wired once at start (and by tests).

@@ -2,6 +2,11 @@
 #include "questiontypes/choicepanel.h"
 #include "questiontypes/questionpanel.h"
 #include "questiontypes/textonlypanel.h"
+#include "questiontypes/dragpicturepanel.h"
+#include "questiontypes/dragtextpanel.h"
+#include "questiontypes/fillpicturepanel.h"
+#include "questiontypes/filltextpanel.h"
+#include "questiontypes/matchingpanel.h"
 
 namespace questiontypes {
 
@@ -17,6 +22,11 @@ void registerBuiltInPanels()
         const QString c = QString::fromLatin1(code);
         registerPanel(c, [c] { return textOnlyPanel(c); });
     }
+    registerPanel(QStringLiteral("DT"), dragTextPanel);
+    registerPanel(QStringLiteral("DT1"), dragPicturePanel);
+    registerPanel(QStringLiteral("F1"), fillTextPanel);
+    registerPanel(QStringLiteral("F2"), fillPicturePanel);
+    registerPanel(QStringLiteral("D"), matchingPanel);
 }
 
 } // namespace questiontypes

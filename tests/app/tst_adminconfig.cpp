@@ -170,7 +170,7 @@ private slots:
         QCOMPARE(configRow(bank), QStringLiteral("Stored|B|60|70|1000|120|1|1|0|0|1|3"));
 
         // Three practice exams and the Final Exam, rebuilt disabled; Learn Mode selected.
-        QCOMPARE(examCaptions(mode), (QStringList{"Exam1", "Exam2", "Exam3", "Final Exam"}));
+        QCOMPARE(examCaptions(mode), (QStringList{QStringLiteral("Exam1"), QStringLiteral("Exam2"), QStringLiteral("Exam3"), QStringLiteral("Final Exam")}));
         QCOMPARE(mode->optExamNum[3]->y(), twips::toPx(900));
         QCOMPARE(mode->optExamNum[4]->y(), twips::toPx(1280));
         QCOMPARE(mode->optExamNum[4]->width(), twips::toPx(1435));
@@ -210,7 +210,7 @@ private slots:
         clickIndicator(check(config, "chkExamMode"));
         clickIndicator(check(config, "chkLearnMode"));
         click(config, "cmdOk");
-        QCOMPARE(examCaptions(mode), (QStringList{"Exam1", "Exam2", "Final Exam"}));
+        QCOMPARE(examCaptions(mode), (QStringList{QStringLiteral("Exam1"), QStringLiteral("Exam2"), QStringLiteral("Final Exam")}));
         QVERIFY(mode->optExam->isEnabled() && mode->frmExams->isEnabled() && mode->mnuCMLin->isEnabled());
         QVERIFY(mode->optLearn->isEnabled() && mode->optLearn->isChecked() && mode->mnuLM->isEnabled());
     }
@@ -252,7 +252,7 @@ private slots:
         click(config, "cmdOk");
         QCOMPARE(MsgBox::last().text, QStringLiteral("Number of exams cannot be zero"));
         QCOMPARE(MsgBox::last().title, QStringLiteral("Exams"));
-        QCOMPARE(examCaptions(mode), (QStringList{"Exam1", "Final Exam"}));
+        QCOMPARE(examCaptions(mode), (QStringList{QStringLiteral("Exam1"), QStringLiteral("Final Exam")}));
     }
 
     void cancelSelectsLearnModeAndStoresNothing()
@@ -288,7 +288,7 @@ private slots:
         QVERIFY(forms::isLoaded<frmMode>());
         mode = forms::get<frmMode>();
         QVERIFY(!mode->isVisible());
-        QCOMPARE(examCaptions(mode), (QStringList{"Exam1", "Exam2", "Final Exam"}));
+        QCOMPARE(examCaptions(mode), (QStringList{QStringLiteral("Exam1"), QStringLiteral("Exam2"), QStringLiteral("Final Exam")}));
         QVERIFY(mode->optLearn->isChecked());
         QVERIFY(forms::get<frmLogin>()->isVisible());
     }

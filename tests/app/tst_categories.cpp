@@ -50,8 +50,8 @@ private slots:
         QCOMPARE(grid->horizontalHeaderItem(1)->text(), QStringLiteral("Category") + QString(57, QLatin1Char(' ')));
         QCOMPARE(grid->horizontalHeaderItem(2)->text(), QStringLiteral("No.of Question Available "));
         QCOMPARE(grid->rowCount(), 4);
-        const QStringList names{"Network Fundamentals", "Switching", "Security", "Wireless"};
-        const QStringList counts{"4", "0", "2", "0"};
+        const QStringList names{QStringLiteral("Network Fundamentals"), QStringLiteral("Switching"), QStringLiteral("Security"), QStringLiteral("Wireless")};
+        const QStringList counts{QStringLiteral("4"), QStringLiteral("0"), QStringLiteral("2"), QStringLiteral("0")};
         for (int row = 0; row < 4; ++row) {
             QCOMPARE(grid->item(row, 0)->text(), QString::number(row + 1));
             QCOMPARE(grid->item(row, 1)->text(), names.at(row));

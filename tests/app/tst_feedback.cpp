@@ -132,11 +132,11 @@ private slots:
         QVERIFY(request.startsWith("POST /Feedback.php HTTP/1.1\r\n"));
         QVERIFY(request.contains("\r\nContent-Type: application/x-www-form-urlencoded\r\n"));
         const QList<QPair<QString, QString>> expected{
-            {"XML", ""},
-            {"from", "cand.one_2@mail-host.example"},
-            {"to", QString::fromLatin1(frmfeedback::kSupportAddress)},
-            {"sub", "Question Number. 57 (Quillmarsh Practice Tests)"},
-            {"body", sentMessage}};
+            {QStringLiteral("XML"), QString()},
+            {QStringLiteral("from"), QStringLiteral("cand.one_2@mail-host.example")},
+            {QStringLiteral("to"), QString::fromLatin1(frmfeedback::kSupportAddress)},
+            {QStringLiteral("sub"), QStringLiteral("Question Number. 57 (Quillmarsh Practice Tests)")},
+            {QStringLiteral("body"), sentMessage}};
         QCOMPARE(server.fields(), expected);
         QCOMPARE(MsgBox::shown().size(), 1);
         QCOMPARE(MsgBox::last().text, QStringLiteral("Thank you for your feedback"));

@@ -40,7 +40,7 @@ private slots:
         QStringList items;
         for (int i = 0; i < box->count(); ++i)
             items << box->itemText(i);
-        QCOMPARE(items, (QStringList{"Default User", "zelda", "alpha"}));
+        QCOMPARE(items, (QStringList{QStringLiteral("Default User"), QStringLiteral("zelda"), QStringLiteral("alpha")}));
         QCOMPARE(box->currentText(), QStringLiteral("Default User"));
         const QString guide = child<QTextEdit>(login, "txtGuide")->toPlainText();
         QVERIFY(guide.startsWith(QStringLiteral("\n  1. Default user is the default name")));
@@ -186,7 +186,7 @@ private slots:
             click(w, "cmdCancel");
         });
         click(login, "cmdNewUser");
-        QCOMPARE(bank.texts(QStringLiteral("SELECT Name FROM User WHERE Uname = 'abcde'")), QStringList{"Ann O'Hara"});
+        QCOMPARE(bank.texts(QStringLiteral("SELECT Name FROM User WHERE Uname = 'abcde'")), QStringList{QStringLiteral("Ann O'Hara")});
         QCOMPARE(bank.count(QStringLiteral("User")), 2);
         QVERIFY(!forms::exists<frmSignUp>());
         frmLogin *fresh = forms::get<frmLogin>();

@@ -3,8 +3,8 @@
 #include "app/frmlogin.h"
 #include "app/frmmode.h"
 #include "app/frmsettings.h"
-#include "logic/session.h"
 #include "exam/frmexam.h"
+#include "logic/session.h"
 #include "platform/msgbox.h"
 #include "platform/random.h"
 #include "platform/units.h"
@@ -72,11 +72,11 @@ private slots:
         QTest::addColumn<int>("bankSize");
         QTest::addColumn<QStringList>("captions");
         const QString final = QStringLiteral("Final Exam");
-        QTest::newRow("empty bank") << 0 << QStringList{"Exam1", final};
-        QTest::newRow("89 questions") << 89 << QStringList{"Exam1", final};
-        QTest::newRow("90 questions") << 90 << QStringList{"Exam1", final};
-        QTest::newRow("180 questions") << 180 << QStringList{"Exam1", "Exam2", final};
-        QTest::newRow("450 questions") << 450 << QStringList{"Exam1", "Exam2", "Exam3", "Exam4", "Exam5", final};
+        QTest::newRow("empty bank") << 0 << QStringList{QStringLiteral("Exam1"), final};
+        QTest::newRow("89 questions") << 89 << QStringList{QStringLiteral("Exam1"), final};
+        QTest::newRow("90 questions") << 90 << QStringList{QStringLiteral("Exam1"), final};
+        QTest::newRow("180 questions") << 180 << QStringList{QStringLiteral("Exam1"), QStringLiteral("Exam2"), final};
+        QTest::newRow("450 questions") << 450 << QStringList{QStringLiteral("Exam1"), QStringLiteral("Exam2"), QStringLiteral("Exam3"), QStringLiteral("Exam4"), QStringLiteral("Exam5"), final};
     }
     void offersPracticeExamsForTheBank()
     {
@@ -241,7 +241,7 @@ private slots:
         QCOMPARE(logic::session().gintNoOfQues, qint16(90));
         QCOMPARE(logic::session().gintScoreBase, qint16(90));
         QCOMPARE(logic::session().gstrExamTitle, QStringLiteral("Quillmarsh Practice Tests"));
-        QCOMPARE(logic::session().gvarStartDate.toString(), QDate::currentDate().toString(QStringLiteral("MM-dd-yyyy")));
+        QCOMPARE(logic::session().gvarStartDate.toDate(), QDate::currentDate());
         QVERIFY(logic::session().gvarStartTime.isValid());
         QVERIFY(forms::isLoaded<frmExam>());
         frmExam *exam = forms::get<frmExam>();
@@ -250,6 +250,7 @@ private slots:
         QVERIFY(!forms::isLoaded<frmMode>());
 
         // The same seed draws the same exam.
+        MsgBox::queueAnswer(MsgBox::Yes);   // end the first exam
         forms::unload<frmExam>();
         mode = logIn();
         rnd::seed(2024);
@@ -331,7 +332,7 @@ private slots:
         QCOMPARE(logic::session().gstrExamTitle, QStringLiteral("Quillmarsh Practice Tests"));
         QCOMPARE(logic::session().gintNoOfQues, qint16(90));
         QCOMPARE(logic::session().gblnExamMode, logic::kFalse);
-        QCOMPARE(logic::session().gvarStartDate.toString(), QDate::currentDate().toString(QStringLiteral("MM-dd-yyyy")));
+        QCOMPARE(logic::session().gvarStartDate.toDate(), QDate::currentDate());
     }
 
     void nextWithoutAModeAsksForOne()
@@ -354,15 +355,16 @@ private slots:
         TestDb bank;
         bank.addQuestions(100);
         frmMode *mode = logIn();
-        clickIndicator(mode->optResults);
-        click(mode, "cmdNext");
-        QVERIFY(mode->isVisible() && mode->fraMode->isEnabled());
         clickIndicator(mode->optConfig);
         QVERIFY(mode->optConfig->isChecked());
         click(mode, "cmdNext");
         QVERIFY(forms::isLoaded<frmAdminConfig>());
         QVERIFY(forms::get<frmAdminConfig>()->isVisible());
         QVERIFY(mode->isVisible() && mode->isEnabled());
+        // The saved results keep the window too, with its options out of use.
+        clickIndicator(mode->optResults);
+        click(mode, "cmdNext");
+        QVERIFY(mode->isVisible() && !mode->fraMode->isEnabled());
     }
 
     void backAndCloseReturnToTheLogin_data()

@@ -1,7 +1,7 @@
 // Proportional resizing on a small window of the test's own.
-#include "platform/resizeform.h"
 #include "platform/controls.h"
 #include "platform/form.h"
+#include "platform/resizeform.h"
 #include "platform/units.h"
 
 #include <QComboBox>

@@ -1,8 +1,9 @@
 // The exam window as a candidate works through the questions: display, answering,
 // Next and Previous, storage and judging, bookmarks and the filtered reviews.
 #include "logic/draw.h"
-#include "support/examfixture.h"
 #include "platform/msgbox.h"
+#include "platform/navigation.h"
+#include "support/examfixture.h"
 
 #include <QGroupBox>
 #include <QPushButton>
@@ -32,16 +33,22 @@ void startFilter(frmExam *exam, const QString &filter)
 class TestExamQuestions : public QObject {
     Q_OBJECT
 private slots:
-    void initTestCase() { initApplication(); }
+    void initTestCase()
+    {
+        initApplication();
+        // These tests start the filtered reviews themselves; the review list that the
+        // Review button opens has tests of its own.
+        nav::routes().openReviewList = {};
+    }
 
     void wholeLearnExamStoresWhatWasAnswered()
     {
         TestDb bank;
         const int s1 = bank.addQuestion(QStringLiteral("Pick the router"), QStringLiteral("S"), 1,
-                                        {{"Hub", false}, {"Router", true}, {"Switch", false}});
+                                        {{QStringLiteral("Hub"), false}, {QStringLiteral("Router"), true}, {QStringLiteral("Switch"), false}});
         const int m = bank.addQuestion(QStringLiteral("Pick two protocols"), QStringLiteral("M"), 2,
-                                       {{"TCP", true}, {"Cable", false}, {"UDP", true}});
-        const int s2 = bank.addQuestion(QStringLiteral("Left open"), QStringLiteral("S"), 3, {{"Yes", true}, {"No", false}});
+                                       {{QStringLiteral("TCP"), true}, {QStringLiteral("Cable"), false}, {QStringLiteral("UDP"), true}});
+        const int s2 = bank.addQuestion(QStringLiteral("Left open"), QStringLiteral("S"), 3, {{QStringLiteral("Yes"), true}, {QStringLiteral("No"), false}});
         drawExam(bank, {s1, m, s2}, true);   // answers shown in reverse bank order
         frmExam *exam = openExam(3);
 
@@ -209,7 +216,7 @@ private slots:
         QTest::newRow("lower-case s") << "s" << false << "";
         QTest::newRow("D") << "D" << false << "";
         QTest::newRow("SIM") << "SIM" << false << "";
-        QTest::newRow("DT") << "DT" << false << "FramDragTyp";
+        QTest::newRow("TW") << "TW" << false << "FraTreeviewType";
         QTest::newRow("HS") << "HS" << false << "FraHSType";
         QTest::newRow("TL") << "TL" << false << "frascnario";
     }
@@ -220,7 +227,7 @@ private slots:
         QFETCH(QString, panel);
         TestDb bank;
         const int q = bank.addQuestion(QStringLiteral("Tom & Jerry <b>cables</b>"), type, 2,
-                                       {{"A & B", true}, {"C", false}});
+                                       {{QStringLiteral("A & B"), true}, {QStringLiteral("C"), false}});
         drawExam(bank, {q});
         frmExam *exam = openExam(1);
         QCOMPARE(exam->strQuestType, type);
@@ -254,11 +261,11 @@ private slots:
         QTest::addColumn<bool>("exhibitShown");
         QTest::addColumn<bool>("flashShown");
         const QVariant null = QVariant(QMetaType::fromType<QString>());
-        QTest::newRow("learn, both NA") << false << QVariant("NA") << QVariant("NA") << false << false;
-        QTest::newRow("learn, both set") << false << QVariant("pic/ex1.png") << QVariant("Because") << true << true;
+        QTest::newRow("learn, both NA") << false << QVariant(QStringLiteral("NA")) << QVariant(QStringLiteral("NA")) << false << false;
+        QTest::newRow("learn, both set") << false << QVariant(QStringLiteral("pic/ex1.png")) << QVariant(QStringLiteral("Because")) << true << true;
         QTest::newRow("learn, both null") << false << null << null << false << true;
-        QTest::newRow("learn, lower-case na") << false << QVariant("na") << QVariant("na") << true << true;
-        QTest::newRow("exam, both set") << true << QVariant("pic/ex1.png") << QVariant("Because") << true << false;
+        QTest::newRow("learn, lower-case na") << false << QVariant(QStringLiteral("na")) << QVariant(QStringLiteral("na")) << true << true;
+        QTest::newRow("exam, both set") << true << QVariant(QStringLiteral("pic/ex1.png")) << QVariant(QStringLiteral("Because")) << true << false;
     }
     void exhibitAndFlashCardButtonsFollowTheQuestion()
     {
@@ -492,7 +499,7 @@ private slots:
         QCOMPARE(counter(exam), QStringLiteral("2 of 2"));
     }
 
-    void bookmarkReviewBookmarksTheQuestionOnScreen()
+    void bookmarkReviewBookmarksNothingNew()
     {
         TestDb bank;
         const QList<int> ids = bank.addQuestions(3);
@@ -502,7 +509,7 @@ private slots:
         click(exam, "cmdReview");
         startFilter(exam, QStringLiteral("bookmark"));
         QCOMPARE(shownQId(exam).toInt(), ids[2]);
-        QCOMPARE(bank.ints(QStringLiteral("SELECT QId FROM BookMark")), QList<int>{ids[0]});
+        QCOMPARE(bank.count(QStringLiteral("BookMark")), 0);   // the question it left was not bookmarked
     }
 
     void reviewButtonStoresTheAnswer()

@@ -3,10 +3,11 @@
 #include "app/frmabout.h"
 #include "app/frmfeedback.h"
 #include "app/frmlogin.h"
+#include "app/startup.h"
 #include "exam/frmexhibit.h"
 #include "exam/frmflashcard.h"
-#include "support/examfixture.h"
 #include "platform/msgbox.h"
+#include "support/examfixture.h"
 
 #include <QDir>
 #include <QFile>
@@ -34,6 +35,7 @@ void tick(frmExam *exam, int times)
 }
 
 bool loginShown() { return forms::isLoaded<frmLogin>() && forms::get<frmLogin>()->isVisible(); }
+bool gradeShown() { return forms::find("frmGrade") && forms::find("frmGrade")->isVisible(); }
 
 const QString kTimeOut = QStringLiteral("Sorry! You have exceeded the given time. The exam will end now");
 const QString kEndQuestion = QStringLiteral("Do you want to end the exam");
@@ -147,13 +149,13 @@ private slots:
         TestDb bank;
         drawExam(bank, bank.addQuestions(1));
         frmExam *exam = openExam(1, false, 0);
-        QCOMPARE(texts(MsgBox::shown()), QStringList{"TIME UP"});
+        QCOMPARE(texts(MsgBox::shown()), QStringList{QStringLiteral("TIME UP")});
         QCOMPARE(MsgBox::last().title, QStringLiteral("Exam Time"));
         QCOMPARE(MsgBox::last().style, int(MsgBox::Information));
         QVERIFY(!exam->isVisible());
         QVERIFY(loginShown());
         QTRY_VERIFY(!forms::exists<frmExam>());
-        QCOMPARE(texts(MsgBox::shown()), QStringList{"TIME UP"});   // closing asks nothing
+        QCOMPARE(texts(MsgBox::shown()), QStringList{QStringLiteral("TIME UP")});   // closing asks nothing
     }
 
     void modeDecidesTheControls_data()
@@ -246,12 +248,12 @@ private slots:
         QVERIFY(forms::isLoaded<frmExam>() && exam->isVisible());
         QVERIFY(exam->tmrExamTime->isActive());
         QCOMPARE(bank.count(QStringLiteral("AnsSelected")), 0);
-        QVERIFY(!loginShown());
+        QVERIFY(!loginShown() && !gradeShown());
 
         MsgBox::queueAnswer(MsgBox::Yes);
         click(exam, "cmdEndExam");
         QVERIFY(!forms::exists<frmExam>());
-        QVERIFY(loginShown());
+        QVERIFY(gradeShown());
         const int third = bank.ints(QStringLiteral("SELECT \"Index\" FROM Answers WHERE QId = ? ORDER BY \"Index\""),
                                     {ids[0]})[2];
         QCOMPARE(bank.ints(QStringLiteral("SELECT Answer FROM AnsSelected WHERE QId = ?"), {ids[0]}), QList<int>{third});
@@ -264,7 +266,8 @@ private slots:
     void closeBoxAsksTheSameQuestion()
     {
         TestDb bank;
-        drawExam(bank, bank.addQuestions(2));
+        const QList<int> ids = bank.addQuestions(2);
+        drawExam(bank, ids);
         frmExam *exam = openExam(2);
         choose(exam, 1);
         MsgBox::queueAnswer(MsgBox::No);
@@ -275,9 +278,10 @@ private slots:
         exam->close();
         QVERIFY(!forms::exists<frmExam>());
         QCOMPARE(bank.count(QStringLiteral("AnsSelected")), 1);
-        QCOMPARE(bank.ints(QStringLiteral("SELECT Incorrect FROM QuestIds ORDER BY \"Index\"")), (QList<int>{0, 0}));
+        // The answer on screen was stored and judged right.
+        QCOMPARE(bank.ints(QStringLiteral("SELECT Incorrect FROM QuestIds WHERE QId = ?"), {ids[0]}), QList<int>{0});
         QCOMPARE(texts(MsgBox::shown()), (QStringList{kEndQuestion, kEndQuestion}));
-        QVERIFY(loginShown());
+        QVERIFY(gradeShown());
     }
 
     void timeOutClosesWhatIsOpenAndEndsOnce_data()
@@ -334,7 +338,7 @@ private slots:
         QCOMPARE(MsgBox::last().style, int(MsgBox::Information));
         QVERIFY(!forms::exists<frmExam>());
         QVERIFY(!forms::isLoaded<frmExhibit>() && !forms::isLoaded<frmFlashCard>() && !forms::isLoaded<frmfeedback>());
-        QVERIFY(loginShown());
+        QVERIFY(gradeShown());
         // The answer and bookmark on screen were stored, and judged: both key answers ticked.
         QCOMPARE(bank.count(QStringLiteral("AnsSelected"), QStringLiteral("QId = %1").arg(ids[0])), 2);
         QCOMPARE(bank.ints(QStringLiteral("SELECT Incorrect FROM QuestIds WHERE QId = ?"), {ids[0]}), QList<int>{0});
@@ -359,9 +363,9 @@ private slots:
     {
         TestDb bank;
         const int m = bank.addQuestion(QStringLiteral("Two of four"), QStringLiteral("M"), 1,
-                                       {{"A", true}, {"B", false}, {"C", true}, {"D", false}}, QStringLiteral("Because & so"));
+                                       {{QStringLiteral("A"), true}, {QStringLiteral("B"), false}, {QStringLiteral("C"), true}, {QStringLiteral("D"), false}}, QStringLiteral("Because & so"));
         const int s = bank.addQuestion(QStringLiteral("One of three"), QStringLiteral("S"), 2,
-                                       {{"X", false}, {"Y", true}, {"Z", false}});
+                                       {{QStringLiteral("X"), false}, {QStringLiteral("Y"), true}, {QStringLiteral("Z"), false}});
         drawExam(bank, {m, s});
         const QList<int> mAnswers = bank.ints(QStringLiteral("SELECT \"Index\" FROM Answers WHERE QId = ? ORDER BY \"Index\""), {m});
         const QList<int> sAnswers = bank.ints(QStringLiteral("SELECT \"Index\" FROM Answers WHERE QId = ? ORDER BY \"Index\""), {s});

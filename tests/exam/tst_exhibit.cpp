@@ -1,7 +1,7 @@
 // The exhibit and flash-card windows for the question on screen.
-#include "logic/session.h"
 #include "exam/frmexhibit.h"
 #include "exam/frmflashcard.h"
+#include "logic/session.h"
 #include "platform/msgbox.h"
 #include "platform/units.h"
 #include "support/gui.h"

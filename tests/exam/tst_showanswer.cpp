@@ -1,10 +1,10 @@
 // Show Answer and Reset in the exam window: the key shown in the question's own
 // controls and taken away again, the button's colour as the state, what a move
 // stores afterwards, and Reset with both answers.
-#include "support/examfixture.h"
-#include "questiontypes/treenodes.h"
-#include "platform/twipgeometry.h"
 #include "platform/msgbox.h"
+#include "platform/twipgeometry.h"
+#include "questiontypes/treenodes.h"
+#include "support/examfixture.h"
 
 #include <QGroupBox>
 #include <QLineEdit>
@@ -76,8 +76,8 @@ private slots:
     {
         TestDb bank;
         const int q1 = bank.addQuestion(QStringLiteral("Pick the router"), QStringLiteral("S"), 1,
-                                        {{"Hub", false}, {"Router", true}, {"Switch", false}});
-        const int q2 = bank.addQuestion(QStringLiteral("Layer 3?"), QStringLiteral("S"), 1, {{"Yes", true}, {"No", false}});
+                                        {{QStringLiteral("Hub"), false}, {QStringLiteral("Router"), true}, {QStringLiteral("Switch"), false}});
+        const int q2 = bank.addQuestion(QStringLiteral("Layer 3?"), QStringLiteral("S"), 1, {{QStringLiteral("Yes"), true}, {QStringLiteral("No"), false}});
         const int q3 = bank.addQuestions(1).first();
         drawExam(bank, {q1, q2, q3});
         frmExam *exam = openExam(3);
@@ -117,7 +117,7 @@ private slots:
     {
         TestDb bank;
         const int q = bank.addQuestion(QStringLiteral("Two rows claim to be right"), QStringLiteral("S"), 1,
-                                       {{"First", true}, {"Other", false}, {"Second", true}});
+                                       {{QStringLiteral("First"), true}, {QStringLiteral("Other"), false}, {QStringLiteral("Second"), true}});
         drawExam(bank, {q, bank.addQuestions(1).first()}, true);   // shown as Second, Other, First
         frmExam *exam = openExam(2);
         click(exam, "cmdShowAns");
@@ -129,7 +129,7 @@ private slots:
     {
         TestDb bank;
         const int q = bank.addQuestion(QStringLiteral("Pick two"), QStringLiteral("M"), 1,
-                                       {{"TCP", true}, {"Cable", false}, {"UDP", true}, {"Hub", false}});
+                                       {{QStringLiteral("TCP"), true}, {QStringLiteral("Cable"), false}, {QStringLiteral("UDP"), true}, {QStringLiteral("Hub"), false}});
         drawExam(bank, {q, bank.addQuestions(1).first()});
         frmExam *exam = openExam(2);
         choose(exam, 2);
@@ -188,7 +188,7 @@ private slots:
         QFETCH(QList<int>, chosenAfter);
         TestDb bank;
         const int q = bank.addQuestion(QStringLiteral("Reset me"), type, 1,
-                                       {{"A", true}, {"B", false}, {"C", type == QLatin1String("M")}});
+                                       {{QStringLiteral("A"), true}, {QStringLiteral("B"), false}, {QStringLiteral("C"), type == QLatin1String("M")}});
         drawExam(bank, {q, bank.addQuestions(1).first()});
         frmExam *exam = openExam(2);
         choose(exam, 2);
@@ -402,14 +402,14 @@ private slots:
         }
 
         click(exam, "cmdShowAns");
-        QCOMPARE(treeKeys(tree), (QStringList{"RC1", "P2", "P2CH10", "P3", "P3CH11"}));
+        QCOMPARE(treeKeys(tree), (QStringList{QStringLiteral("RC1"), QStringLiteral("P2"), QStringLiteral("P2CH10"), QStringLiteral("P3"), QStringLiteral("P3CH11")}));
         QTreeWidgetItem *bgp = treenodes::find(tree, QStringLiteral("P3CH11"));
         QCOMPARE(bgp->text(0), QStringLiteral("BGP"));
         QCOMPARE(bgp->data(0, treenodes::TagRole).toInt(), 11);
         QVERIFY(treenodes::find(tree, QStringLiteral("P3"))->isExpanded());
 
         click(exam, "cmdShowAns");
-        QCOMPARE(treeKeys(tree), (QStringList{"RC1", "P2", "P3"}));
+        QCOMPARE(treeKeys(tree), (QStringList{QStringLiteral("RC1"), QStringLiteral("P2"), QStringLiteral("P3")}));
     }
 };
 

@@ -1,9 +1,9 @@
 // Text size of the single- and multiple-choice panel: steps by menu and shortcut,
 // the limits, the stored size carried to later questions and exams, and what an
 // odd or missing stored size gives.
-#include "support/examfixture.h"
-#include "platform/twipgeometry.h"
 #include "platform/msgbox.h"
+#include "platform/twipgeometry.h"
+#include "support/examfixture.h"
 
 #include <QAction>
 #include <QTest>
@@ -19,10 +19,11 @@ int storedSize(TestDb &bank) { return bank.ints(QStringLiteral("SELECT font_size
 
 void step(frmExam *exam, const QString &how)
 {
+    // A disabled menu item does nothing when chosen.
     if (how == QLatin1String("menu+")) {
-        trigger(exam, "mnuIncFont");
+        exam->mnuIncFont->trigger();
     } else if (how == QLatin1String("menu-")) {
-        trigger(exam, "mnuDecFont");
+        exam->mnuDecFont->trigger();
     } else {
         exam->activateWindow();
         QVERIFY(QTest::qWaitForWindowActive(exam));
@@ -78,7 +79,7 @@ private slots:
         TestDb bank;
         bank.exec(QStringLiteral("UPDATE user_font SET font_size = ?"), {start});
         const int q = bank.addQuestion(QStringLiteral("Which layer routes packets between networks?"), QStringLiteral("S"),
-                                       1, {{"Network", true}, {"Data link", false}, {"Transport", false}});
+                                       1, {{QStringLiteral("Network"), true}, {QStringLiteral("Data link"), false}, {QStringLiteral("Transport"), false}});
         drawExam(bank, {q, bank.addQuestions(1).first()});
         frmExam *exam = openExam(2);
         verifyPanel(exam, start);
@@ -95,7 +96,7 @@ private slots:
         TestDb bank;
         const int drag = bank.addQuestion(QStringLiteral("Match them"), QStringLiteral("D"), 1, {});
         const int multi = bank.addQuestion(QStringLiteral("Pick two"), QStringLiteral("M"), 1,
-                                           {{"TCP", true}, {"UDP", true}, {"Hub", false}});
+                                           {{QStringLiteral("TCP"), true}, {QStringLiteral("UDP"), true}, {QStringLiteral("Hub"), false}});
         drawExam(bank, {drag, multi});
         frmExam *exam = openExam(2);
         trigger(exam, "mnuIncFont");
@@ -156,7 +157,7 @@ private slots:
     {
         TestDb bank;
         const int q = bank.addQuestion(QStringLiteral("One of three"), QStringLiteral("S"), 1,
-                                       {{"X", false}, {"Y", true}, {"Z", false}}, QStringLiteral("Y is the one."));
+                                       {{QStringLiteral("X"), false}, {QStringLiteral("Y"), true}, {QStringLiteral("Z"), false}}, QStringLiteral("Y is the one."));
         drawExam(bank, {q});
         logic::session().gblnSavedRes = logic::kTrue;
         frmExam *exam = forms::get<frmExam>();

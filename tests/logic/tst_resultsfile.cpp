@@ -298,7 +298,7 @@ private slots:
                  QStringList{expected});
         // Written back, the entry is UTF-8.
         QVERIFY(logic::writeResultsFile(path, &error));
-        QVERIFY(readBytes(path).contains(QByteArray("anssel:") + expected.toUtf8() + "\r\n"));
+        QVERIFY(readBytes(path).contains(QByteArray(QByteArray("anssel:") + expected.toUtf8() + "\r\n")));
     }
 
     // Mutated files never crash the reader, and every refused one leaves the tables

@@ -1,11 +1,13 @@
 // The small layers under the windows: database wrapper, units and rounding,
 // settings store, window registry and message boxes.
+#include "platform/clockfollowers.h"
 #include "platform/controlarray.h"
 #include "platform/database.h"
 #include "platform/datasource.h"
 #include "platform/form.h"
 #include "platform/msgbox.h"
 #include "platform/units.h"
+#include "support/gui.h"
 #include "support/testdb.h"
 
 #include <QLabel>
@@ -35,6 +37,40 @@ class TestPlatform : public QObject {
     Q_OBJECT
 private slots:
     void initTestCase() { initApplication(); }
+
+    void clockFollowersTakeTheTimeAndCloseOnce()
+    {
+        QStringList log;
+        auto first = std::make_unique<QWidget>();
+        auto second = std::make_unique<QWidget>();
+        auto gone = std::make_unique<QWidget>();
+        clockfollowers::follow(first.get(), [&log](const QString &t) { log << QStringLiteral("first ") + t; },
+                               [&log] { log << QStringLiteral("close first"); });
+        clockfollowers::follow(gone.get(), {}, [&log] { log << QStringLiteral("close gone"); });
+        clockfollowers::follow(second.get(), {}, [&log] { log << QStringLiteral("close second"); });
+        gone.reset();   // a destroyed window follows no more
+        QCOMPARE(clockfollowers::count(), 2);
+        clockfollowers::tick(QStringLiteral("00:00:01"));
+        clockfollowers::closeAllAtTimeUp();
+        clockfollowers::closeAllAtTimeUp();   // nothing is closed twice
+        QCOMPARE(log, (QStringList{QStringLiteral("first 00:00:01"), QStringLiteral("close second"),
+                                   QStringLiteral("close first")}));
+        QCOMPARE(clockfollowers::count(), 0);
+    }
+
+    // The test helpers never pass silently over what is not there.
+    void helpersFailOnWhatIsMissing()
+    {
+        QWidget window;
+        QEXPECT_FAIL("", "a control that does not exist", Continue);
+        click(&window, "cmdNowhere");
+        QEXPECT_FAIL("", "a question nobody scripted", Continue);
+        QCOMPARE(MsgBox::show(QStringLiteral("Sure?"), MsgBox::YesNo), int(MsgBox::Yes));
+        MsgBox::show(QStringLiteral("Done"), MsgBox::OkOnly);   // one button: nothing to script
+        MsgBox::queueAnswer(MsgBox::No);
+        QCOMPARE(MsgBox::show(QStringLiteral("Sure?"), MsgBox::YesNo), int(MsgBox::No));
+        MsgBox::clear();
+    }
 
     void recordsetWalksRowsAndReadsFieldsAnyCase()
     {

@@ -61,7 +61,7 @@ private slots:
 
     void everyTypeHasAPanelAndALogic()
     {
-        const QStringList codes{"S", "M", "D", "DT", "DT1", "F1", "F2", "HS", "TW", "SML", "TL", "SIM"};   // registration order
+        const QStringList codes{QStringLiteral("S"), QStringLiteral("M"), QStringLiteral("D"), QStringLiteral("DT"), QStringLiteral("DT1"), QStringLiteral("F1"), QStringLiteral("F2"), QStringLiteral("HS"), QStringLiteral("TW"), QStringLiteral("SML"), QStringLiteral("TL"), QStringLiteral("SIM")};   // registration order
         for (const QString &code : codes) {
             auto panel = questiontypes::createPanel(code);
             QVERIFY2(panel, qPrintable(code));
@@ -96,7 +96,7 @@ private slots:
         drawExam(bank, {mine, other});
         g_calls = {};
         frmExam *exam = openExam(2);
-        QCOMPARE(g_calls.log, (QStringList{"build", QStringLiteral("display %1").arg(mine)}));
+        QCOMPARE(g_calls.log, (QStringList{QStringLiteral("build"), QStringLiteral("display %1").arg(mine)}));
         QCOMPARE(g_calls.views.first().text, QStringLiteral("A new kind of question"));
         QCOMPARE(g_calls.views.first().textSize, 12);
         QVERIFY(!g_calls.views.first().readOnly());
@@ -110,7 +110,7 @@ private slots:
         click(exam, "cmdReset");
         exam->mnuIncFont->trigger();
         click(exam, "cmdnext");
-        QCOMPARE(g_calls.log, (QStringList{"showKey", "hideKey", "reset", "textSize 13", "save", "clear"}));
+        QCOMPARE(g_calls.log, (QStringList{QStringLiteral("showKey"), QStringLiteral("hideKey"), QStringLiteral("reset"), QStringLiteral("textSize 13"), QStringLiteral("save"), QStringLiteral("clear")}));
         QVERIFY(!child<QGroupBox>(exam, "FraRecording")->isVisible());
         QCOMPARE(questionText(exam), QStringLiteral("Question %1").arg(other));
     }

@@ -11,27 +11,35 @@
 
 namespace testing {
 
-// The child of `root` named `name`; a test failure message names it when it is missing.
+// The child of `root` named `name`; a missing one fails the test (and gives nullptr).
 template <class T> T *child(QObject *root, const char *name)
 {
     T *w = root ? root->findChild<T *>(QString::fromLatin1(name)) : nullptr;
     if (!w)
-        qWarning("no child %s of type %s", name, T::staticMetaObject.className());
+        QTest::qFail(qPrintable(QStringLiteral("no child %1 of type %2")
+                                    .arg(QLatin1String(name), QLatin1String(T::staticMetaObject.className()))),
+                     __FILE__, __LINE__);
     return w;
 }
 
-// Clicks the button `name` of `root` with the mouse.
+// Clicks the button `name` of `root` with the mouse; a missing button fails the test.
 inline void click(QObject *root, const char *name)
 {
     if (auto *b = child<QAbstractButton>(root, name))
         QTest::mouseClick(b, Qt::LeftButton);
 }
 
-// Triggers the menu item `name` of `root`.
+// Triggers the menu item `name` of `root`; a missing or disabled item fails the test.
 inline void trigger(QObject *root, const char *name)
 {
-    if (auto *a = child<QAction>(root, name))
-        a->trigger();
+    auto *a = child<QAction>(root, name);
+    if (!a)
+        return;
+    if (!a->isEnabled()) {
+        QTest::qFail(qPrintable(QStringLiteral("menu item %1 is disabled").arg(QLatin1String(name))), __FILE__, __LINE__);
+        return;
+    }
+    a->trigger();
 }
 
 // Runs `action` on the modal window as soon as one is shown (polled from the event loop).

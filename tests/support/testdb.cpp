@@ -1,8 +1,8 @@
 #include "support/testdb.h"
 
-#include "logic/session.h"
-#include "app/startup.h"
 #include "app/navigationwiring.h"
+#include "app/startup.h"
+#include "logic/session.h"
 #include "platform/database.h"
 #include "platform/fonts.h"
 #include "platform/form.h"
@@ -10,6 +10,7 @@
 #include "platform/random.h"
 
 #include <QFile>
+#include <QTest>
 #include <QSettings>
 #include <QStandardPaths>
 
@@ -25,6 +26,11 @@ void initApplication()
     QSettings::setPath(QSettings::IniFormat, QSettings::UserScope, settingsDir.path());
     fonts::registerSubstitutes();
     MsgBox::setScripted(true);
+    // A question a test did not answer fails the test instead of being answered.
+    MsgBox::setUnscriptedHandler([](const MsgBox::Shown &box) {
+        QTest::qFail(qPrintable(QStringLiteral("unscripted message box: \"%1\" (%2)").arg(box.text, box.title)), __FILE__,
+                     __LINE__);
+    });
     app::setExitHandler([](int status) { g_exits << status; });
     rnd::seed(12345);
     app::wireProgram();
