@@ -6,7 +6,10 @@ set -euo pipefail
 packages=(
     g++ cmake ninja-build
     qt6-base-dev libqt6sql6-sqlite qt6-tools-dev qt6-tools-dev-tools qt6-documentation-tools
-    libgl-dev fonts-dejavu-core fonts-liberation2 xvfb xauth
+    libgl-dev xvfb xauth
+    # Faces with the widths of the ones the windows are laid out for (book face,
+    # sans, mono), and a last resort.
+    fonts-urw-base35 fonts-liberation2 fonts-dejavu-core
 )
 
 missing=()

@@ -23,6 +23,9 @@
 
 namespace {
 constexpr int kMaxMessageLength = 1000;
+// The most of the server's answer that is read, and the most of it that is shown.
+constexpr qint64 kMaxAnswerBytes = 64 * 1024;
+constexpr qsizetype kShownAnswerChars = 1000;
 
 QSettings programSettings() { return QSettings(QStringLiteral("Quizmere"), QStringLiteral("Quizmere")); }
 
@@ -178,14 +181,27 @@ bool frmfeedback::post(const QByteArray &body, QString *answer)
     QNetworkRequest request{QUrl(feedbackUrl())};
     request.setHeader(QNetworkRequest::ContentTypeHeader, QByteArrayLiteral("application/x-www-form-urlencoded"));
     QNetworkReply *reply = manager.post(request, body);
+    reply->setReadBufferSize(kMaxAnswerBytes);
 
     // The send is synchronous for the candidate: wait here, without taking
     // input, until the answer is in, the request failed or the time ran out.
+    // Only the head of the answer is read: once that much has come, the
+    // feedback has been taken and the rest is not waited for.
     QEventLoop loop;
     QTimer limit;
+    QByteArray received;
+    bool capped = false;
+    auto take = [&] {
+        received += reply->read(kMaxAnswerBytes - received.size());
+        if (received.size() >= kMaxAnswerBytes) {
+            capped = true;
+            loop.quit();
+        }
+    };
     limit.setSingleShot(true);
     connect(&limit, &QTimer::timeout, &loop, &QEventLoop::quit);
     connect(reply, &QNetworkReply::finished, &loop, &QEventLoop::quit);
+    connect(reply, &QNetworkReply::readyRead, &loop, take);
     limit.start(feedbackTimeoutMs());
     QPointer<frmfeedback> self(this);
     m_wait = &loop;
@@ -195,11 +211,26 @@ bool frmfeedback::post(const QByteArray &body, QString *answer)
         self->m_wait = nullptr;
 
     const bool finished = reply->isFinished();
+    bool ok = false;
+    if (capped) {
+        const int status = reply->attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt();
+        ok = status >= 200 && status < 300;
+    } else if (finished && reply->error() == QNetworkReply::NoError) {
+        take();
+        ok = true;
+    }
     if (!finished)
         reply->abort();
-    const bool ok = finished && reply->error() == QNetworkReply::NoError;
-    if (ok)
-        *answer = QString::fromUtf8(reply->readAll());
+    if (ok) {
+        QString text = QString::fromUtf8(received);
+        if (capped || text.size() > kShownAnswerChars) {
+            qsizetype cut = qMin<qsizetype>(text.size(), kShownAnswerChars);
+            if (cut > 0 && text.at(cut - 1).isHighSurrogate())
+                --cut;
+            text = text.left(cut) + QStringLiteral("\n...");
+        }
+        *answer = text;
+    }
     delete reply;
     return ok;
 }

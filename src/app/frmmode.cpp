@@ -85,7 +85,7 @@ frmMode::frmMode()
     connect(optResults, &QRadioButton::toggled, this, [this](bool on) { if (on) optResults_Click(); });
     connect(cmdNext, &QPushButton::clicked, this, &frmMode::cmdNext_Click);
     connect(cmdBack, &QPushButton::clicked, this, &frmMode::cmdBack_Click);
-    centreOnScreen();
+    // Not centred: the load puts the window at the top, 210 twips from the left.
 }
 
 void frmMode::buildMenus()
@@ -155,10 +155,13 @@ bool frmMode::ApplyModeSwitches(const db::Recordset &rs)
 
 void frmMode::ResetExamCounts()
 {
+    // Both tables change together, with one commit.
+    db::Transaction tx;
     const int questions = db::scalar(QStringLiteral("select count(*) from questions")).toInt();
     const int exams = questions / 90;
     db::execute(QStringLiteral("update AdminDef set NofQuesDef=?, ExamsDef=?"), {90, exams});
     db::execute(QStringLiteral("update AdminConfig set NofQues=?, Exams=?"), {90, exams});
+    tx.commit();
 }
 
 void frmMode::BuildExamOptions(qint16 n, bool withMenus)

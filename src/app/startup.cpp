@@ -24,16 +24,29 @@ int Main(const QString &programFolder)
 {
     app::setProgramFolder(programFolder);
     const QString bankPath = QDir::toNativeSeparators(app::programFolder() + QLatin1Char('/') + QLatin1String(app::kBankFileName));
-    datasource::write(QLatin1String(app::kDataSourceName), bankPath);
+    if (!datasource::write(QLatin1String(app::kDataSourceName), bankPath)) {
+        MsgBox::show(QStringLiteral("The settings file \"%1\" cannot be written.\n\n"
+                                    "The program records the path of the question bank \"%2\" there at every start.")
+                         .arg(QDir::toNativeSeparators(datasource::settingsFile()), bankPath),
+                     MsgBox::Critical);
+        return 1;
+    }
 
     // The connection finds the bank through the data source, as every start wrote it.
     const QString target = QDir::fromNativeSeparators(datasource::resolve(QLatin1String(app::kDataSourceName)));
-    const db::OpenResult opened = db::open(target, db::schemaTables(db::builtInSchema()));
+    const db::OpenResult opened = db::open(target, db::schemaTables(db::builtInSchema()), true);
     if (!opened.ok()) {
         QString why;
         switch (opened.error) {
         case db::OpenError::Missing: why = QStringLiteral("The file does not exist."); break;
         case db::OpenError::NotADatabase: why = QStringLiteral("The file is not a question-bank database."); break;
+        case db::OpenError::Busy:
+            why = QStringLiteral("The file is busy or locked by another program. Close that program and start again.");
+            break;
+        case db::OpenError::ReadOnly:
+            why = QStringLiteral("The file or its folder \"%1\" is read-only. The program needs to write there.")
+                      .arg(QDir::toNativeSeparators(QFileInfo(target).absolutePath()));
+            break;
         case db::OpenError::MissingTable:
             why = QStringLiteral("The table \"%1\" is missing: the file is damaged or from another program.").arg(opened.detail);
             break;

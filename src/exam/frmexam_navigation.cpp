@@ -38,10 +38,15 @@ void frmExam::MoveQues(bool forward)
         cmdnext->setEnabled(true);
     }
     mintPrevQuesInd = mintCurQuesInd;
-    SaveBookmark();
-    if (!IsResultView())
-        SaveAnswer(strQuestType);
-    SetQuesBookmarked();
+    {
+        // The bookmarks and the answer of the question being left: one commit.
+        db::Transaction tx;
+        SaveBookmark();
+        if (!IsResultView())
+            SaveAnswer(strQuestType);
+        SetQuesBookmarked();
+        tx.commit();
+    }
 
     const QString condition = FilterCondition();
     const QString sql = QStringLiteral("SELECT QId,\"Index\" FROM QuestIds where %1\"Index\" %2 ? ORDER BY \"Index\" %3")

@@ -27,12 +27,8 @@ QVector<int> readSource(const QString &table)
     const QString sql = table == QLatin1String("Questions")
         ? QStringLiteral("SELECT QId FROM Questions ORDER BY QId")
         : QStringLiteral("SELECT DISTINCT QId FROM %1 ORDER BY QId").arg(table);
-    QVector<int> rows;
-    db::Recordset rs(sql);
-    rows.reserve(rs.recordCount());
-    for (; !rs.eof(); rs.moveNext())
-        rows.append(rs.intField(0));
-    return rows;
+    // Straight from the statement: a bank may hold a hundred thousand ids.
+    return db::intColumn(sql);
 }
 
 // Inserts rows of `columns` values each, a few rows per statement.

@@ -2,6 +2,7 @@
 
 #include <QFile>
 #include <QFileInfo>
+#include <QHash>
 #include <QRegularExpression>
 #include <QSqlError>
 #include <QSqlQuery>
@@ -16,20 +17,81 @@ FailureHandler g_failure;
 QString g_path;
 int g_txDepth = 0;
 bool g_txFailed = false;
+int g_busyTimeoutMs = 5000;
 
-QSqlQuery run(const QString &sql, const QVariantList &values)
+// SQLite's primary result code behind a failed statement (the low byte of an extended code).
+int sqliteCode(const QSqlError &error)
 {
-    QSqlDatabase conn = connection();
-    if (!conn.isOpen())
-        fail(QStringLiteral("The database is not open."));
-    QSqlQuery query(conn);
+    bool ok = false;
+    const int code = error.nativeErrorCode().toInt(&ok);
+    return ok ? (code & 0xff) : -1;
+}
+
+bool isBusy(const QSqlError &error)
+{
+    const int code = sqliteCode(error);
+    return code == 5 /* SQLITE_BUSY */ || code == 6 /* SQLITE_LOCKED */;
+}
+
+// Writes the header cookie back unchanged inside a transaction that is rolled
+// back: this needs the file and a journal beside it, so it fails where the
+// program's first real write would.
+OpenResult tryWrite(QSqlDatabase &conn)
+{
+    OpenResult result;
+    QSqlQuery q(conn);
+    auto failed = [&](const QSqlQuery &query) {
+        result.error = isBusy(query.lastError()) ? OpenError::Busy : OpenError::ReadOnly;
+        result.detail = query.lastError().databaseText();
+    };
+    if (!q.exec(QStringLiteral("BEGIN IMMEDIATE"))) {
+        failed(q);
+        return result;
+    }
+    int version = 0;
+    if (q.exec(QStringLiteral("PRAGMA user_version")) && q.next())
+        version = q.value(0).toInt();
+    q.finish();
+    // A pragma takes no bound value; this is the number just read.
+    if (!q.exec(QStringLiteral("PRAGMA user_version = %1").arg(version)))
+        failed(q);
+    QSqlQuery(conn).exec(QStringLiteral("ROLLBACK"));
+    return result;
+}
+
+// Statements stay prepared for the life of the connection, one per text, so a
+// statement the windows run again and again is compiled once.
+QHash<QString, QSqlQuery> g_statements;
+constexpr int kMaxStatements = 500;
+
+QSqlQuery &prepared(const QString &sql)
+{
+    auto it = g_statements.find(sql);
+    if (it != g_statements.end())
+        return it.value();
+    if (g_statements.size() >= kMaxStatements)
+        g_statements.clear();
+    QSqlQuery query(connection());
     query.setForwardOnly(true);
     if (!query.prepare(sql))
         fail(QStringLiteral("%1\nStatement: %2").arg(query.lastError().text(), sql));
-    for (const QVariant &v : values)
-        query.addBindValue(v);
-    if (!query.exec())
-        fail(QStringLiteral("%1\nStatement: %2").arg(query.lastError().text(), sql));
+    return g_statements.insert(sql, query).value();
+}
+
+// Runs a statement; the caller reads its rows, then calls finish() so that no
+// statement stays open across a commit.
+QSqlQuery &run(const QString &sql, const QVariantList &values)
+{
+    if (!connection().isOpen())
+        fail(QStringLiteral("The database is not open."));
+    QSqlQuery &query = prepared(sql);
+    for (int i = 0; i < values.size(); ++i)
+        query.bindValue(i, values.at(i));
+    if (!query.exec()) {
+        const QString error = query.lastError().text();
+        query.finish();
+        fail(QStringLiteral("%1\nStatement: %2").arg(error, sql));
+    }
     return query;
 }
 
@@ -46,7 +108,10 @@ void fail(const QString &message)
     throw DbError(message);
 }
 
-OpenResult open(const QString &path, const QStringList &requiredTables)
+void setBusyTimeout(int milliseconds) { g_busyTimeoutMs = qMax(0, milliseconds); }
+int busyTimeout() { return g_busyTimeoutMs; }
+
+OpenResult open(const QString &path, const QStringList &requiredTables, bool needWrite)
 {
     close();
     OpenResult result;
@@ -62,7 +127,7 @@ OpenResult open(const QString &path, const QStringList &requiredTables)
         QUrl uri = QUrl::fromLocalFile(info.absoluteFilePath());
         uri.setQuery(QStringLiteral("mode=rw"));
         conn.setDatabaseName(uri.toString(QUrl::FullyEncoded));
-        conn.setConnectOptions(QStringLiteral("QSQLITE_OPEN_URI;QSQLITE_BUSY_TIMEOUT=5000"));
+        conn.setConnectOptions(QStringLiteral("QSQLITE_OPEN_URI;QSQLITE_BUSY_TIMEOUT=%1").arg(g_busyTimeoutMs));
         if (!conn.open()) {
             result.error = OpenError::Other;
             result.detail = conn.lastError().text();
@@ -70,7 +135,8 @@ OpenResult open(const QString &path, const QStringList &requiredTables)
             // SQLite reads the header lazily: the first query tells whether this is a database.
             QSqlQuery probe(conn);
             if (!probe.exec(QStringLiteral("SELECT name FROM sqlite_master WHERE type = 'table'"))) {
-                result.error = OpenError::NotADatabase;
+                // A lock held past the wait is not a damaged file.
+                result.error = isBusy(probe.lastError()) ? OpenError::Busy : OpenError::NotADatabase;
                 result.detail = probe.lastError().databaseText();
             } else {
                 QStringList present;
@@ -83,6 +149,9 @@ OpenResult open(const QString &path, const QStringList &requiredTables)
                         break;
                     }
                 }
+                probe.finish();
+                if (result.ok() && needWrite)
+                    result = tryWrite(conn);
             }
         }
     }
@@ -96,6 +165,7 @@ OpenResult open(const QString &path, const QStringList &requiredTables)
 
 void close()
 {
+    g_statements.clear();
     {
         QSqlDatabase conn = QSqlDatabase::database(QString::fromLatin1(kConnection), false);
         if (conn.isValid())
@@ -120,7 +190,7 @@ QString connectionPath() { return g_path; }
 
 Recordset::Recordset(const QString &sql, const QVariantList &values)
 {
-    QSqlQuery query = run(sql, values);
+    QSqlQuery &query = run(sql, values);
     const QSqlRecord record = query.record();
     for (int i = 0; i < record.count(); ++i)
         m_names << record.fieldName(i);
@@ -131,6 +201,7 @@ Recordset::Recordset(const QString &sql, const QVariantList &values)
             row << query.value(i);
         m_rows << row;
     }
+    query.finish();
 }
 
 QVariant Recordset::field(int column) const
@@ -152,7 +223,20 @@ QVariant Recordset::field(const QString &name) const
 
 int execute(const QString &sql, const QVariantList &values)
 {
-    return run(sql, values).numRowsAffected();
+    QSqlQuery &query = run(sql, values);
+    const int changed = query.numRowsAffected();
+    query.finish();
+    return changed;
+}
+
+QVector<int> intColumn(const QString &sql, const QVariantList &values)
+{
+    QSqlQuery &query = run(sql, values);
+    QVector<int> out;
+    while (query.next())
+        out.append(query.value(0).toInt());
+    query.finish();
+    return out;
 }
 
 QVariant scalar(const QString &sql, const QVariantList &values)

@@ -26,7 +26,7 @@ void setFailureHandler(FailureHandler handler);
 [[noreturn]] void fail(const QString &message);
 
 // Why a bank could not be opened.
-enum class OpenError { None, Missing, NotADatabase, MissingTable, Other };
+enum class OpenError { None, Missing, NotADatabase, MissingTable, Busy, ReadOnly, Other };
 
 struct OpenResult {
     OpenError error = OpenError::None;
@@ -36,7 +36,13 @@ struct OpenResult {
 
 // Opens the existing SQLite file at `path` as the program's one connection.
 // Never creates a file. When `requiredTables` is not empty, each must exist.
-OpenResult open(const QString &path, const QStringList &requiredTables = {});
+// With `needWrite`, a trial write (rolled back) proves that the file and its
+// folder can be written; a bank another program holds locked is reported as
+// Busy once the wait for it has run out.
+OpenResult open(const QString &path, const QStringList &requiredTables = {}, bool needWrite = false);
+// How long a statement waits for a bank that another program holds locked.
+void setBusyTimeout(int milliseconds);
+int busyTimeout();
 void close();
 bool isOpen();
 QSqlDatabase connection();
@@ -79,6 +85,10 @@ private:
 
 // Executes one statement; returns the number of rows it changed.
 int execute(const QString &sql, const QVariantList &values = {});
+
+// Column 0 of every row as integers, read straight from the statement (for
+// long lists such as every question id of a bank).
+QVector<int> intColumn(const QString &sql, const QVariantList &values = {});
 
 // First column of the first row, e.g. of a count(*) query.
 QVariant scalar(const QString &sql, const QVariantList &values = {});

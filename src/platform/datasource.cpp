@@ -4,7 +4,13 @@
 
 namespace datasource {
 
-void write(const QString &name, const QString &databasePath)
+QString settingsFile()
+{
+    const QSettings s(QSettings::NativeFormat, QSettings::UserScope, QStringLiteral("ODBC"), QStringLiteral("ODBC.INI"));
+    return s.fileName();
+}
+
+bool write(const QString &name, const QString &databasePath)
 {
     QSettings s(QSettings::NativeFormat, QSettings::UserScope,
                 QStringLiteral("ODBC"), QStringLiteral("ODBC.INI"));
@@ -29,6 +35,8 @@ void write(const QString &name, const QString &databasePath)
     s.setValue(name, QStringLiteral("MIcrosoft Access Driver (*.mdb)"));
     s.endGroup();
     s.sync();
+    // The store may refuse quietly: check the status, then read the entry back.
+    return s.status() == QSettings::NoError && resolve(name) == databasePath;
 }
 
 QString resolve(const QString &name)

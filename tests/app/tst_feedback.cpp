@@ -175,6 +175,39 @@ private slots:
         QVERIFY(!forms::exists<frmfeedback>());
     }
 
+    void largeAnswerIsCutAndCountsAsSent_data()
+    {
+        QTest::addColumn<int>("status");
+        QTest::addColumn<int>("size");
+        QTest::newRow("1 MB") << 200 << (1 << 20);
+        QTest::newRow("20 MB") << 200 << (20 << 20);
+        QTest::newRow("1 MB with an error status") << 500 << (1 << 20);
+    }
+    void largeAnswerIsCutAndCountsAsSent()
+    {
+        QFETCH(int, status);
+        QFETCH(int, size);
+        TestDb bank;
+        FeedbackServer server;
+        server.status = status;
+        server.answer = "Thank you. " + QByteArray(size, 'x');
+        setFeedbackSettings(server.url(), 20000);
+        frmfeedback *f = openFeedback();
+        QTest::keyClicks(fromBox(f), QStringLiteral("a@b"));
+        messageBox(f)->setPlainText(QStringLiteral("Hello"));
+        click(f, "cmdsend");
+        QCOMPARE(server.requests.size(), 1);
+        QCOMPARE(MsgBox::shown().size(), 1);
+        const QString text = MsgBox::last().text;
+        if (status == 200) {
+            QVERIFY2(text.startsWith(QStringLiteral("Thank you. xxxx")), qPrintable(text.left(80)));
+            QVERIFY2(text.size() <= 2000, qPrintable(QString::number(text.size())));
+        } else {
+            QCOMPARE(text, QStringLiteral("Error while sending or please check your internet connection"));
+        }
+        QVERIFY(!forms::exists<frmfeedback>());
+    }
+
     void unloadedWhileWaitingShowsNothing()
     {
         // The exam's time runs out while the server has not answered yet.

@@ -141,6 +141,25 @@ private slots:
                                               "exams,No. of questions per exam,Pass Percentage,Max time etc ")));
     }
 
+    void opensWhereItsLoadPutsIt_data()
+    {
+        QTest::addColumn<bool>("loadedHiddenFirst");
+        QTest::newRow("shown by the login") << false;
+        QTest::newRow("loaded hidden by the draw, shown later") << true;
+    }
+    void opensWhereItsLoadPutsIt()
+    {
+        QFETCH(bool, loadedHiddenFirst);
+        TestDb bank;
+        bank.addQuestions(5);
+        if (loadedHiddenFirst)
+            forms::get<frmMode>()->load();
+        frmMode *mode = logIn();
+        QVERIFY(mode && mode->isVisible());
+        QApplication::processEvents();
+        QCOMPARE(mode->pos(), QPoint(twips::toPx(210), 0));
+    }
+
     void configurationSwitchesModesOff_data()
     {
         QTest::addColumn<int>("learn");

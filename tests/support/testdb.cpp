@@ -51,6 +51,8 @@ TestDb::TestDb(bool open)
     }
     const db::OpenResult r = db::open(bankPath());
     Q_ASSERT(r.ok());
+    // A test bank is thrown away afterwards: no disk sync at each commit.
+    db::execute(QStringLiteral("PRAGMA synchronous = OFF"));
     db::applySchema(db::builtInSchema());
     addCategory(1, QStringLiteral("Network Fundamentals"));
     addCategory(2, QStringLiteral("Switching"));
