@@ -155,7 +155,12 @@ void typeInto(QWidget *w, const QString &box, const QString &text)
     auto *edit = named<QLineEdit>(w, box);
     QVERIFY(edit);
     QTest::mouseClick(edit, Qt::LeftButton);
-    QTest::keyClicks(edit, text);
+    for (const QChar c : text) {
+        if (c.unicode() < 0x80)
+            QTest::keyClick(edit, char(c.unicode()));
+        else   // a key of a keyboard layout that has it
+            QTest::sendKeyEvent(QTest::Click, edit, Qt::Key_unknown, QString(c), Qt::NoModifier);
+    }
 }
 
 // Clicks the hot-spot picture at (x, y) twips of the picture, at the size it is shown.
@@ -216,14 +221,14 @@ void answer(frmExam *exam, TestDb &bank, const QString &type, int qid, Kind kind
                         : QStringList{QStringLiteral("Switch"), QStringLiteral("Router")});
     } else if (type == QLatin1String("F1")) {
         typeInto(exam, QStringLiteral("txtfillans(0)"), QStringLiteral("SYN"));
-        typeInto(exam, QStringLiteral("txtfillans(1)"), right ? QStringLiteral("ACK") : QStringLiteral("FIN: late"));
+        typeInto(exam, QStringLiteral("txtfillans(1)"), right ? QStringLiteral("ACK") : QStringLiteral("FIN: später"));
     } else if (type == QLatin1String("F2")) {
         typeInto(exam, QStringLiteral("txtfilltype2(0)"), right ? QStringLiteral("443") : QStringLiteral("80"));
         typeInto(exam, QStringLiteral("txtfilltype2(1)"), QStringLiteral("22"));
     } else if (type == QLatin1String("HS")) {
         if (right)
             clickPicture(exam, 900, 600);
-        else
+        else if (kind == Kind::Wrong)
             clickPicture(exam, 2400, 1200);
     } else if (type == QLatin1String("TW")) {
         placeInTree(exam, QStringLiteral("P11"), QStringLiteral("TCP"));
@@ -313,6 +318,13 @@ QStringList shownAnswer(QWidget *w, const QString &type)
     return {};
 }
 
+// The candidate's actions on the question in a read-only view: they change nothing.
+void tryToChange(frmExam *view, TestDb &bank, const QString &type, int qid, Kind kind)
+{
+    if (type != QLatin1String("D") && type != QLatin1String("SIM"))
+        answer(view, bank, type, qid, kind == Kind::Right ? Kind::Wrong : Kind::Right);
+}
+
 } // namespace
 
 Q_DECLARE_METATYPE(Kind)
@@ -336,9 +348,10 @@ private slots:
             {"D", Kind::Right, "right (stored rows)"},   {"D", Kind::Wrong, "wrong (stored rows)"},
             {"DT", Kind::Right, "right"},                {"DT", Kind::Wrong, "wrong"},
             {"DT1", Kind::Right, "right"},               {"DT1", Kind::Wrong, "swapped"},
-            {"F1", Kind::Right, "right"},                {"F1", Kind::Wrong, "wrong, with a colon"},
+            {"F1", Kind::Right, "right"},                {"F1", Kind::Wrong, "wrong, with a colon and an umlaut"},
             {"F2", Kind::Right, "right"},                {"F2", Kind::Wrong, "wrong"},
             {"HS", Kind::Right, "on the target"},        {"HS", Kind::Wrong, "beside the target"},
+            {"HS", Kind::Unanswered, "untouched"},
             {"TW", Kind::Right, "right"},                {"TW", Kind::Wrong, "both under one node"},
             {"SML", Kind::Right, "right"},               {"SML", Kind::Partly, "one sub-question of two"},
             {"TL", Kind::Right, "right"},                {"TL", Kind::Partly, "one sub-question of two"},
@@ -385,6 +398,29 @@ private slots:
         QCOMPARE(grid.at(1).section(QLatin1Char('|'), 2), QStringLiteral("100"));
         const QStringList answers = answerTables();
 
+        // The incorrect questions reviewed from the grade report: the same answer,
+        // and nothing written.
+        if (kind != Kind::Right) {
+            const QStringList beforeReview = everyTable();
+            click(grade, "cmdrevincor");
+            QVERIFY(forms::isLoaded<frmExam>());
+            frmExam *review = forms::get<frmExam>();
+            QVERIFY(review->isVisible());
+            QCOMPARE(review->strQuestType, type);
+            QCOMPARE(shownAnswer(review, type), onScreen);
+            // The panels stay usable here, but what the candidate changes is not kept.
+            tryToChange(review, bank, type, qid, kind);
+            MsgBox::clear();
+            MsgBox::queueAnswer(MsgBox::Ok);
+            click(review, "cmdnext");   // the only incorrect question: it is shown again
+            QCOMPARE(texts(MsgBox::shown()), QStringList{QStringLiteral("You are at the last question")});
+            QCOMPARE(shownAnswer(review, type), onScreen);
+            click(review, "cmdEndExam");
+            QVERIFY(!forms::isLoaded<frmExam>());
+            QCOMPARE(everyTable(), beforeReview);
+            QCOMPARE(shownGrade(), grade);
+        }
+
         MsgBox::clear();
         click(grade, "cmdSave");
         QCOMPARE(texts(MsgBox::shown()), QStringList{QStringLiteral("Result Saved")});
@@ -427,8 +463,7 @@ private slots:
             keyOffered = view->cmdShowAns->isEnabled();
             resetOffered = view->cmdReset->isVisible();
             shown = shownAnswer(view, type);
-            if (type != QLatin1String("D") && type != QLatin1String("SIM"))
-                answer(view, bank, type, qid, kind == Kind::Right ? Kind::Wrong : Kind::Right);
+            tryToChange(view, bank, type, qid, kind);
             afterTrying = shownAnswer(view, type);
             click(view, "cmdnext");
             QCOMPARE(chosenOnScreen(view), QList<int>{2});
