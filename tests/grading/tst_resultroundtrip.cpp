@@ -263,6 +263,19 @@ QStringList visibleTexts(QWidget *w, const QString &array, int count)
     return out;
 }
 
+// The tiles a drag question offers, in the order shown (none for the other types).
+QStringList tilesOnOffer(QWidget *w, const QString &type)
+{
+    const QString array = type == QLatin1String("DT")    ? QStringLiteral("lblselectans")
+                          : type == QLatin1String("DT1") ? QStringLiteral("lblansoption")
+                                                         : QString();
+    QStringList out;
+    for (int i = 0; !array.isEmpty() && i < 12; ++i)
+        if (auto *t = named<QLabel>(w, QStringLiteral("%1(%2)").arg(array).arg(i)); t && t->isVisible())
+            out << t->text().trimmed();
+    return out;
+}
+
 QStringList subAnswersShown(QWidget *w, const QString &type)
 {
     const bool simlet = type == QLatin1String("SML");
@@ -408,6 +421,7 @@ private slots:
             QVERIFY(review->isVisible());
             QCOMPARE(review->strQuestType, type);
             QCOMPARE(shownAnswer(review, type), onScreen);
+            const QStringList tilesFirst = tilesOnOffer(review, type);
             // The panels stay usable here, but what the candidate changes is not kept.
             tryToChange(review, bank, type, qid, kind);
             MsgBox::clear();
@@ -415,6 +429,7 @@ private slots:
             click(review, "cmdnext");   // the only incorrect question: it is shown again
             QCOMPARE(texts(MsgBox::shown()), QStringList{QStringLiteral("You are at the last question")});
             QCOMPARE(shownAnswer(review, type), onScreen);
+            QCOMPARE(tilesOnOffer(review, type), tilesFirst);
             click(review, "cmdEndExam");
             QVERIFY(!forms::isLoaded<frmExam>());
             QCOMPARE(everyTable(), beforeReview);
@@ -454,7 +469,7 @@ private slots:
         // Review Questions: the same answer on screen, read-only; the candidate's
         // actions change nothing and nothing is written.
         const QStringList before = everyTable();
-        QStringList shown, afterTrying, shownAgain;
+        QStringList shown, afterTrying, shownAgain, tilesFirst, tilesAgain;
         bool keyOffered = true, resetOffered = true;
         whenModal([&](QWidget *w) {
             auto *view = qobject_cast<frmExam *>(w);
@@ -463,12 +478,14 @@ private slots:
             keyOffered = view->cmdShowAns->isEnabled();
             resetOffered = view->cmdReset->isVisible();
             shown = shownAnswer(view, type);
+            tilesFirst = tilesOnOffer(view, type);
             tryToChange(view, bank, type, qid, kind);
             afterTrying = shownAnswer(view, type);
             click(view, "cmdnext");
             QCOMPARE(chosenOnScreen(view), QList<int>{2});
             click(view, "cmdPrev");
             shownAgain = shownAnswer(view, type);
+            tilesAgain = tilesOnOffer(view, type);
             click(view, "cmdEndExam");
         });
         click(grade, "cmdSave");
@@ -477,6 +494,7 @@ private slots:
         QCOMPARE(shown, onScreen);
         QCOMPARE(afterTrying, onScreen);
         QCOMPARE(shownAgain, onScreen);
+        QCOMPARE(tilesAgain, tilesFirst);   // the order drawn at the first visit stays
         QCOMPARE(everyTable(), before);
         QVERIFY(shownGrade());
         click(grade, "cmdClose");
