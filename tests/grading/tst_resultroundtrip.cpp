@@ -309,12 +309,10 @@ QStringList shownAnswer(QWidget *w, const QString &type)
     if (type == QLatin1String("HS")) {
         auto *icon = named<QLabel>(w, QStringLiteral("Pichsicon"));
         auto *picture = named<QLabel>(w, QStringLiteral("Pichstype"));
+        const QString size = QStringLiteral("picture %1 x %2").arg(picture->width()).arg(picture->height());
         if (!icon->isVisible())
-            return {QStringLiteral("no marker")};
-        // Where on the picture, in percent of its size: the window may show it larger.
-        return {QStringLiteral("marker at %1 %, %2 %")
-                    .arg(qRound(100.0 * icon->x() / picture->width()))
-                    .arg(qRound(100.0 * icon->y() / picture->height()))};
+            return {size, QStringLiteral("no marker")};
+        return {size, QStringLiteral("marker at %1,%2").arg(icon->x()).arg(icon->y())};
     }
     if (type == QLatin1String("TW")) {
         QStringList keys;
