@@ -17,9 +17,9 @@
 #include <QFrame>
 #include <QLineEdit>
 #include <QListWidget>
-#include <QTextEdit>
 #include <QPushButton>
 #include <QTest>
+#include <QTextEdit>
 #include <QTreeWidget>
 
 using namespace testing;
@@ -329,7 +329,7 @@ QStringList shownAnswer(QWidget *w, const QString &type)
     return {};
 }
 
-// The candidate's actions on the question in a read-only view: they change nothing.
+// The candidate tries to answer the other way in a view that keeps nothing.
 void tryToChange(frmExam *view, TestDb &bank, const QString &type, int qid, Kind kind)
 {
     if (type != QLatin1String("D") && type != QLatin1String("SIM"))
@@ -398,8 +398,12 @@ private slots:
         QVERIFY(grade);
         QCOMPARE(MsgBox::shown().size(), 1);   // only the question whether to end
         QCOMPARE(grade->lblScoreObt->text(), QStringLiteral("Score Obtained : %1").arg(percentage * 10));
-        const QStringList figures{grade->lblScoreObt->text(), grade->lblPassScore->text(), grade->lblMaxScore->text(),
-                                  grade->lblResultDsip->text().toUpper()};
+        const auto figuresOf = [](frmGrade *g) {
+            return QStringList{g->lblScoreObt->text(), g->lblPassScore->text(), g->lblMaxScore->text(),
+                               g->lblResultDsip->text().toUpper(), g->lblCandName1->text(), g->lblExamName1->text(),
+                               g->lblDate1->text(), g->lblTime1->text()};
+        };
+        const QStringList figures = figuresOf(grade);
         const quint32 barColour = backcolor::get(grade->rtfPass, 0);
         const QStringList grid = gridRows(grade->msgReview);
         QCOMPARE(grid.size(), 2);
@@ -457,9 +461,7 @@ private slots:
         QTest::mouseDClick(list->msgResults->viewport(), Qt::LeftButton, {}, firstRow);
         grade = shownGrade();
         QVERIFY(grade);
-        QCOMPARE((QStringList{grade->lblScoreObt->text(), grade->lblPassScore->text(), grade->lblMaxScore->text(),
-                              grade->lblResultDsip->text().toUpper()}),
-                 figures);
+        QCOMPARE(figuresOf(grade), figures);   // the stored result is written as saved ("Fail" for "FAIL")
         QCOMPARE(backcolor::get(grade->rtfPass, 0), barColour);
         QCOMPARE(gridRows(grade->msgReview), grid);
         QCOMPARE(answerTables(), answers);
