@@ -44,21 +44,27 @@ QList<AnswerRow> visibleRows(const QString &table, qint32 qid)
     return rows;
 }
 
-QList<int> tileOrder(const QString &table, qint32 qid, const QList<AnswerRow> &rows, bool store, QString *problem)
+QList<int> tileOrder(const QString &table, qint32 qid, const QList<AnswerRow> &rows, bool store, QString *problem,
+                     QHash<qint32, QList<int>> *kept)
 {
     QList<int> order;
+    if (store && kept)
+        kept->clear();
     if (rows.isEmpty())
         return order;
     QList<int> known;
     for (const AnswerRow &r : rows)
         known << r.srNo;
+    auto sameRows = [&known](QList<int> a) {
+        QList<int> b = known;
+        std::sort(a.begin(), a.end());
+        std::sort(b.begin(), b.end());
+        return a == b;
+    };
     if (rows.last().rnd != 0) {
         for (const AnswerRow &r : rows)
             order << r.rnd;
-        QList<int> a = order, b = known;
-        std::sort(a.begin(), a.end());
-        std::sort(b.begin(), b.end());
-        if (a == b)
+        if (sameRows(order))
             return order;
         // A stored order that is not one of the question's rows each once is drawn anew.
         for (int n : std::as_const(order)) {
@@ -70,10 +76,14 @@ QList<int> tileOrder(const QString &table, qint32 qid, const QList<AnswerRow> &r
         }
         order.clear();
     }
+    if (!store && kept && kept->contains(qid) && sameRows(kept->value(qid)))
+        return kept->value(qid);
     // Fisher-Yates over the question's own visible rows.
     order = known;
     for (int i = int(order.size()) - 1; i > 0; --i)
         order.swapItemsAt(i, rnd::below(i + 1));
+    if (!store && kept)
+        kept->insert(qid, order);
     if (store) {
         db::Transaction tx;
         for (int j = 0; j < order.size(); ++j)

@@ -5,6 +5,7 @@
 
 #include "platform/controlarray.h"
 
+#include <QHash>
 #include <QLabel>
 #include <QList>
 #include <QString>
@@ -49,9 +50,12 @@ struct AnswerRow {
 QList<AnswerRow> visibleRows(const QString &table, qint32 qid);
 
 // The tile order of a drag question: the stored one when there is one, else a
-// shuffle of the visible rows (stored unless `store` is false). `problem` receives
-// a message when the stored order names a number without a visible row.
-QList<int> tileOrder(const QString &table, qint32 qid, const QList<AnswerRow> &rows, bool store, QString *problem);
+// shuffle of the visible rows (stored unless `store` is false). Without storing, a
+// shuffle is kept in `kept` by question and shown again at the next visit; storing
+// empties `kept`. `problem` receives a message when the stored order names a number
+// without a visible row.
+QList<int> tileOrder(const QString &table, qint32 qid, const QList<AnswerRow> &rows, bool store, QString *problem,
+                     QHash<qint32, QList<int>> *kept = nullptr);
 
 // A frame without border in `parent`, hidden, with a back colour number.
 QFrame *panelFrame(QWidget *parent, const char *name, int left, int top, int width, int height, quint32 colour);

@@ -161,7 +161,8 @@ void DragPicturePanel::display(const QuestionView &view)
         m_problems << QStringLiteral("This question has %1 places but only %2 answers.").arg(m_places).arg(rows.size());
     QString orderProblem;
     const QList<int> order =
-        dragfill::tileOrder(QStringLiteral("DragDropType1"), m_qid, rows, !view.readOnly(), &orderProblem);
+        dragfill::tileOrder(QStringLiteral("DragDropType1"), m_qid, rows, !view.readOnly(), &orderProblem,
+                            &m_viewOrders);
     if (!orderProblem.isEmpty())
         m_problems << orderProblem;
     int next = 0;

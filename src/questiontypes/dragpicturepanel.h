@@ -6,6 +6,7 @@
 #include "questiontypes/dragfillshared.h"
 #include "questiontypes/questionpanel.h"
 
+#include <QHash>
 #include <QLabel>
 #include <QList>
 #include <QRect>
@@ -54,6 +55,8 @@ private:
     QSize m_pictureSize{6615, 2415};   // twips
     bool m_shown = false;
     QStringList m_problems;
+    // Tile orders drawn in a read-only view, which stores none, by question.
+    QHash<qint32, QList<int>> m_viewOrders;
 };
 
 std::unique_ptr<QuestionPanel> dragPicturePanel();

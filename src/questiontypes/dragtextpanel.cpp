@@ -143,7 +143,8 @@ void DragTextPanel::display(const QuestionView &view)
     // The tiles, one per distinct answer text, in the drawn or stored order.
     QString orderProblem;
     const QList<int> order =
-        dragfill::tileOrder(QStringLiteral("dragdroptype"), m_qid, rows, !view.readOnly(), &orderProblem);
+        dragfill::tileOrder(QStringLiteral("dragdroptype"), m_qid, rows, !view.readOnly(), &orderProblem,
+                            &m_viewOrders);
     if (!orderProblem.isEmpty())
         m_problems << orderProblem;
     int next = 0;

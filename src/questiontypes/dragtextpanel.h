@@ -6,6 +6,7 @@
 #include "questiontypes/dragfillshared.h"
 #include "questiontypes/questionpanel.h"
 
+#include <QHash>
 #include <QLabel>
 #include <QList>
 
@@ -59,6 +60,8 @@ private:
     int m_places = 0;
     bool m_shown = false;
     QStringList m_problems;
+    // Tile orders drawn in a read-only view, which stores none, by question.
+    QHash<qint32, QList<int>> m_viewOrders;
 };
 
 std::unique_ptr<QuestionPanel> dragTextPanel();

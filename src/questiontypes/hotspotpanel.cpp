@@ -168,7 +168,7 @@ void HotSpotPanel::DispHotspotImage()
     }
     if (m_pictureTwips.width() <= 0 || m_pictureTwips.height() <= 0)
         m_pictureTwips = QSizeF(8085, 3885);
-    Pichstype->resize(twips::toPx(m_pictureTwips.width()), twips::toPx(m_pictureTwips.height()));
+    sizePicture();
 
     db::Recordset stored(QStringLiteral("SELECT CtlTop, CtlLeft, CtlPath FROM HsIconCoord WHERE QId = ? ORDER BY rowid"),
                          {m_qid});
@@ -187,6 +187,15 @@ void HotSpotPanel::DispHotspotImage()
         VSchotspot->setVisible(true);
         VSchotspot->raise();
     }
+}
+
+void HotSpotPanel::sizePicture()
+{
+    // The picture's own size, in the proportion the window's resizing gave the frame.
+    const double sx = FraHSType->width() / double(twips::toPx(kFrameWidth));
+    const double sy = FraHSType->height() / double(twips::toPx(kFrameHeight));
+    Pichstype->resize(qMax(1, qRound(twips::toPx(m_pictureTwips.width()) * sx)),
+                      qMax(1, qRound(twips::toPx(m_pictureTwips.height()) * sy)));
 }
 
 void HotSpotPanel::placeMarker()
@@ -250,6 +259,15 @@ void HotSpotPanel::resetScroll(ScrollReset) { VSchotspot->setValue(0); }
 
 void HotSpotPanel::relayout()
 {
+    if (m_pictureTwips.isEmpty())
+        return;   // no question shown yet
+    // The window's resizing scales the label and the picture box from the sizes they
+    // were built with; the question's text and picture take their own sizes again.
+    tw::setWidth(lblhsqus, tw::width(FraHSType) - 1860);
+    tw::fitHeight(lblhsqus);
+    m_labelTop = tw::top(lblhsqus);
+    sizePicture();
+    VSchotspot_Change(VSchotspot->value());
     if (Pichsicon->isVisible() || markerShown())
         placeMarker();
 }

@@ -38,6 +38,7 @@ private:
     void PopulateHotspotqus();
     void DispHotspotImage();
     void VSchotspot_Change(int value);
+    void sizePicture();
     void placeMarker();
     void showMarkerAt(const QPointF &twips);
 

@@ -134,16 +134,22 @@ private slots:
         const int qid = standardQuestion(bank);
         PanelStand stand(QStringLiteral("HS"));
         stand.show(qid);
-        picture(stand)->resize(400, 200);
+        // The window's resizing grows the frame; the picture follows in proportion.
+        QWidget *frame = child<QWidget>(&stand.area, "FraHSType");
+        const QSize design = frame->size();
+        frame->resize(design * 2);
         stand.panel->relayout();
+        QCOMPARE(picture(stand)->size(), QSize(400, 200));
         press(stand, QPoint(120, 80));   // (60, 40) at the design size
         QCOMPARE(marker(stand)->pos(), QPoint(120, 80));
         stand.leave();
         QCOMPARE(storedMarker(bank, qid).mid(0, 3), (QVariantList{900.0, 600.0, 1}));
 
         stand.show(qid);
-        picture(stand)->resize(100, 50);
+        QCOMPARE(picture(stand)->size(), QSize(400, 200));   // shown again in the grown frame
+        frame->resize(design / 2);
         stand.panel->relayout();
+        QCOMPARE(picture(stand)->size(), QSize(100, 50));
         QCOMPARE(marker(stand)->pos(), QPoint(30, 20));
     }
 
