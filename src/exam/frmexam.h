@@ -35,11 +35,8 @@ public:
     // Members other windows read or set.
     QString strQuestType = QStringLiteral("UA");
     qint32 mintCurQuesInd = 0;   // QuestIds.Index of the question on screen
-    qint16 mblnFromShAns = 0;
 
     // Which modal child window is open (read by the clock).
-    qint16 mblnSimOpen = 0;
-    qint16 mblnDragOpen = 0;
     qint16 mblnExhibitOpen = 0;
     qint16 mblnReviewOpen = 0;
     qint16 mblnFlashOpen = 0;
@@ -106,8 +103,6 @@ public:
     void cmdPauseTim_Click();
     void cmdExhibit_Click();
     void cmdFlash_Click();
-    void cmdDND_Click();
-    void cmdSimulator_Click();
     void cmdShowAns_Click();
     void cmdReset_Click();
     void cmdnext_Click();
