@@ -1,6 +1,5 @@
 #include "questiontypes/dragfillshared.h"
 
-#include "logic/answerstore.h"
 #include "platform/backcolor.h"
 #include "platform/controls.h"
 #include "platform/database.h"
@@ -25,10 +24,6 @@ int countMarkers(const QString &text)
         ++n;
     return n;
 }
-
-void markAttempted(qint32 qid) { logic::setQuesAttempted(qid); }
-
-void storeVerdict(const QString &code, qint32 qid) { logic::recordJudgement(qid, code); }
 
 QList<AnswerRow> visibleRows(const QString &table, qint32 qid)
 {

@@ -1,6 +1,6 @@
-// What the drag and fill panels share: the answer flags they set after a save, the
-// drawn tile order, text laid out in lines with places in it, the tiles' layout,
-// and the picture and message boxes of their frames.
+// What the drag and fill panels share: the drawn tile order, text laid out in lines
+// with places in it, the tiles' layout, and the picture and message boxes of their
+// frames.
 #pragma once
 
 #include "platform/controlarray.h"
@@ -33,11 +33,6 @@ template <class T> void unloadFrom(ControlArray<T> &array, int from)
 // The blank marker of a question text: fifteen asterisks.
 inline QString blankMarker() { return QStringLiteral("***************"); }
 int countMarkers(const QString &text);
-
-// After a save: marks the question attempted when something was stored, and
-// records its verdict (`Incorrect`) as the type's judge gives it.
-void markAttempted(qint32 qid);
-void storeVerdict(const QString &code, qint32 qid);
 
 // One visible answer row of a drag question, read by AnsSrNo.
 struct AnswerRow {

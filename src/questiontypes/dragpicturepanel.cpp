@@ -278,9 +278,7 @@ void DragPicturePanel::save()
         db::execute(QStringLiteral("UPDATE DragDropType1 SET AnsSel = ? WHERE QID = ? AND AnsSrNo = ?"), {value, m_qid, i + 1});
         stored = stored || value != 0;
     }
-    if (stored)
-        dragfill::markAttempted(m_qid);
-    dragfill::storeVerdict(typeCode(), m_qid);
+    storeAnswerFlags(typeCode(), m_qid, stored);
     tx.commit();
 }
 

@@ -1,7 +1,6 @@
 #include "questiontypes/hotspotpanel.h"
 
 #include "logic/hotspotrule.h"
-#include "logic/answerstore.h"
 #include "platform/backcolor.h"
 #include "platform/controls.h"
 #include "platform/database.h"
@@ -66,10 +65,6 @@ QPixmap builtInMarker()
     p.drawEllipse(QRectF(side / 3.0, side / 3.0, side / 2.0, side / 2.0));
     return pm;
 }
-
-void markAttempted(qint32 qid) { logic::setQuesAttempted(qid); }
-
-void storeVerdict(qint32 qid) { logic::recordJudgement(qid, QStringLiteral("HS")); }
 
 } // namespace
 
@@ -225,9 +220,8 @@ void HotSpotPanel::save()
                                    "CtlPath, AnsCor) VALUES ('Pichsicon', 'PictureBox', ?, ?, ?, ?, ?, ?, ?)"),
                     {double(top), double(left), double(kMarkerSize), double(kMarkerSize), m_qid, kMarkerFile,
                      logic::hotSpotHit(m_qid, left, top) ? 1 : 0});
-        markAttempted(m_qid);
     }
-    storeVerdict(m_qid);
+    storeAnswerFlags(typeCode(), m_qid, markerShown());
     tx.commit();
 }
 

@@ -81,4 +81,9 @@ std::unique_ptr<QuestionPanel> createPanel(const QString &code);
 // Registers the panels of the twelve built-in types (once; later calls do nothing).
 void registerBuiltInPanels();
 
+// What every panel's save does after storing the answer of `qid`: marks the question
+// attempted when the stored answer is not empty, and records the verdict of the judge
+// of `code` (QuestIds.Incorrect).
+void storeAnswerFlags(const QString &code, qint32 qid, bool answered);
+
 } // namespace questiontypes
