@@ -3,14 +3,12 @@
 #include "platform/backcolor.h"
 #include "platform/controls.h"
 #include "platform/database.h"
-#include "platform/programfolder.h"
 #include "platform/random.h"
 #include "platform/units.h"
+#include "questiontypes/panelpicture.h"
 
 #include <QFrame>
-#include <QImageReader>
 #include <QLabel>
-#include <QPixmap>
 #include <QScrollBar>
 
 #include <algorithm>
@@ -128,21 +126,11 @@ void showMessage(QLabel *label, const QStringList &problems)
 
 bool loadPicture(QLabel *box, const QString &relative)
 {
-    const QString file = app::programFile(relative);
-    QImage image;
-    if (!file.isEmpty())
-        image = QImageReader(file).read();
     box->setAlignment(Qt::AlignLeft | Qt::AlignTop);
-    if (image.isNull()) {
-        box->setPixmap(QPixmap());
-        box->setWordWrap(true);
-        box->setText(QStringLiteral("The picture \"%1\" could not be shown: the file is missing or is not a picture.")
-                         .arg(relative));
-        return false;
-    }
-    box->setText(QString());
-    box->setPixmap(QPixmap::fromImage(image));
-    return true;
+    if (panelpicture::showIn(box, relative))
+        return true;
+    box->setWordWrap(true);
+    return false;
 }
 
 void TextFlow::init(QWidget *content, const QString &labelName, int left, int top, int wrapWidth, int rowHeight)

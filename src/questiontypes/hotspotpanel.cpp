@@ -152,14 +152,7 @@ void HotSpotPanel::DispHotspotImage()
     } else {
         const QString path = pic.textField(0);
         m_pictureTwips = QSizeF(pic.field(1).toDouble(), pic.field(2).toDouble());
-        const QPixmap pm = panelpicture::load(path);
-        if (pm.isNull()) {
-            Pichstype->setPixmap(QPixmap());
-            Pichstype->setText(panelpicture::missingMessage(path));
-        } else {
-            Pichstype->setText(QString());
-            Pichstype->setPixmap(pm);
-        }
+        panelpicture::showIn(Pichstype, path);
     }
     if (m_pictureTwips.width() <= 0 || m_pictureTwips.height() <= 0)
         m_pictureTwips = QSizeF(8085, 3885);
