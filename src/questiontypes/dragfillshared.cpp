@@ -124,6 +124,35 @@ void showMessage(QLabel *label, const QStringList &problems)
     label->raise();
 }
 
+void offerTiles(const QString &table, qint32 qid, const QList<AnswerRow> &rows, bool store, const QList<QLabel *> &tiles,
+                const std::function<void(QLabel *)> &sizeTile, QStringList &problems)
+{
+    QString orderProblem;
+    const QList<int> order = tileOrder(table, qid, rows, store, &orderProblem);
+    if (!orderProblem.isEmpty())
+        problems << orderProblem;
+    int next = 0;
+    for (int a : order) {
+        const auto row = std::find_if(rows.begin(), rows.end(), [a](const AnswerRow &r) { return r.srNo == a; });
+        if (row == rows.end())
+            continue;
+        bool shown = false;
+        for (int t = 0; t < next && !shown; ++t)
+            shown = tiles.at(t)->text().trimmed() == row->answer;
+        if (shown)
+            continue;
+        if (next >= tiles.size()) {
+            problems << QStringLiteral("This question has more than twelve answers; only twelve are offered.");
+            break;
+        }
+        QLabel *tile = tiles.at(next++);
+        tile->setText(tileCaption(row->answer));
+        setTag(tile, row->srNo);
+        sizeTile(tile);
+        tile->setVisible(true);
+    }
+}
+
 bool loadPicture(QLabel *box, const QString &relative)
 {
     box->setAlignment(Qt::AlignLeft | Qt::AlignTop);

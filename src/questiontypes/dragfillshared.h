@@ -48,6 +48,18 @@ QList<AnswerRow> visibleRows(const QString &table, qint32 qid);
 // a message when the stored order names a number without a visible row.
 QList<int> tileOrder(const QString &table, qint32 qid, const QList<AnswerRow> &rows, bool store, QString *problem);
 
+// The caption of a place nothing was dropped on.
+inline QString placeHolder() { return QStringLiteral("PlaceHolder"); }
+// The answer number (AnsSrNo) a tile or place carries.
+inline int tagOf(const QWidget *w) { return w->property("Tag").toInt(); }
+inline void setTag(QWidget *w, int tag) { w->setProperty("Tag", tag); }
+
+// Fills `tiles` in the tile order of the drag question (see tileOrder): one tile per
+// distinct answer text, captioned, tagged with its number, sized by `sizeTile` and
+// shown. What cannot be offered is added to `problems`.
+void offerTiles(const QString &table, qint32 qid, const QList<AnswerRow> &rows, bool store, const QList<QLabel *> &tiles,
+                const std::function<void(QLabel *)> &sizeTile, QStringList &problems);
+
 // A frame without border in `parent`, hidden, with a back colour number.
 QFrame *panelFrame(QWidget *parent, const char *name, int left, int top, int width, int height, quint32 colour);
 // A panel scroll bar (SmallChange and LargeChange 360), hidden.

@@ -24,11 +24,11 @@ constexpr int kTextTop = 360;
 constexpr int kPlaceHeight = 300;
 constexpr int kMinPlaceWidth = 900;
 const QList<int> kTileColumns{1440, 5160, 8280};
-
-QString placeHolder() { return QStringLiteral("PlaceHolder"); }
-int tagOf(const QWidget *w) { return w->property("Tag").toInt(); }
-void setTag(QWidget *w, int tag) { w->setProperty("Tag", tag); }
 } // namespace
+
+using dragfill::placeHolder;
+using dragfill::setTag;
+using dragfill::tagOf;
 
 void DragTextPanel::build(QWidget *area, PanelHost *host)
 {
@@ -141,31 +141,8 @@ void DragTextPanel::display(const QuestionView &view)
         m_problems << QStringLiteral("This question has %1 blanks but only %2 answers.").arg(m_places).arg(rows.size());
 
     // The tiles, one per distinct answer text, in the drawn or stored order.
-    QString orderProblem;
-    const QList<int> order =
-        dragfill::tileOrder(QStringLiteral("dragdroptype"), m_qid, rows, !view.readOnly(), &orderProblem);
-    if (!orderProblem.isEmpty())
-        m_problems << orderProblem;
-    int next = 0;
-    for (int a : order) {
-        const auto row = std::find_if(rows.begin(), rows.end(), [a](const dragfill::AnswerRow &r) { return r.srNo == a; });
-        if (row == rows.end())
-            continue;
-        bool shown = false;
-        for (int t = 0; t < next && !shown; ++t)
-            shown = lblselectans.at(t)->text().trimmed() == row->answer;
-        if (shown)
-            continue;
-        if (next >= lblselectans.size()) {
-            m_problems << QStringLiteral("This question has more than twelve answers; only twelve are offered.");
-            break;
-        }
-        QLabel *tile = lblselectans.at(next++);
-        tile->setText(dragfill::tileCaption(row->answer));
-        setTag(tile, row->srNo);
-        sizeTile(tile);
-        tile->setVisible(true);
-    }
+    dragfill::offerTiles(QStringLiteral("dragdroptype"), m_qid, rows, !view.readOnly(), lblselectans,
+                         [this](QLabel *tile) { sizeTile(tile); }, m_problems);
     dragfill::layTiles(lblselectans, kTileColumns, 240, 360, 12015 - 120);
 
     // The stored answer.
