@@ -88,12 +88,6 @@ int addSimulation(TestDb &bank, const QString &text, const QString &simuText, co
     return qid;
 }
 
-void addToExam(TestDb &bank, int qid)
-{
-    const int next = bank.count(QStringLiteral("QuestIds")) + 1;
-    bank.exec(QStringLiteral("INSERT INTO QuestIds (\"Index\", QId) VALUES (?, ?)"), {next, qid});
-}
-
 QStringList answerState()
 {
     QStringList out;

@@ -157,4 +157,10 @@ void TestDb::drawExam(const QList<int> &qids, bool reverseAnswers)
     tx.commit();
 }
 
+void addToExam(TestDb &bank, int qid)
+{
+    const int next = bank.count(QStringLiteral("QuestIds")) + 1;
+    bank.exec(QStringLiteral("INSERT INTO QuestIds (\"Index\", QId) VALUES (?, ?)"), {next, qid});
+}
+
 } // namespace testing

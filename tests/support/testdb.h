@@ -58,4 +58,7 @@ private:
     int m_nextAnswer = 1;
 };
 
+// Puts `qid` in the running exam: a QuestIds row after the last one.
+void addToExam(TestDb &bank, int qid);
+
 } // namespace testing
