@@ -36,11 +36,6 @@ public:
     QString strQuestType = QStringLiteral("UA");
     qint32 mintCurQuesInd = 0;   // QuestIds.Index of the question on screen
 
-    // Which modal child window is open (read by the clock).
-    qint16 mblnExhibitOpen = 0;
-    qint16 mblnReviewOpen = 0;
-    qint16 mblnFlashOpen = 0;
-
     // --- Controls ---------------------------------------------------------
     QLabel *picexam = nullptr;
     QLabel *Picture1 = nullptr;
@@ -171,6 +166,11 @@ private:
     QList<QPair<QString, std::shared_ptr<questiontypes::QuestionPanel>>> m_panels;
     // Frames the panels put into the question area (the Review tip hides over them).
     QList<QWidget *> m_panelFrames;
+
+    // Which modal child window is open (read at time-out).
+    qint16 mblnExhibitOpen = 0;
+    qint16 mblnReviewOpen = 0;
+    qint16 mblnFlashOpen = 0;
 
     // Clock.
     qint16 mintHrsLeft = 0;
