@@ -20,7 +20,6 @@ struct QuestionView {
     QString text;                // Questions.QName
     bool savedResult = false;    // a reopened saved result: stored answers, controls disabled
     bool gradeReview = false;    // the incorrect questions reviewed from the grade report
-    bool examMode = false;       // an exam-mode exam (no Show Answer)
     int textSize = 12;           // the candidate's text size in points
     bool readOnly() const { return savedResult || gradeReview; }
 };

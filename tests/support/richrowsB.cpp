@@ -123,7 +123,6 @@ questiontypes::QuestionView PanelStand::view(int qid) const
     v.qid = qid;
     v.savedResult = logic::session().gblnSavedRes != 0;
     v.gradeReview = logic::session().gblnRevGradeIncorrect != 0;
-    v.examMode = logic::session().gblnExamMode != 0;
     return v;
 }
 
