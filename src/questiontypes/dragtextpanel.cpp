@@ -30,9 +30,8 @@ using dragfill::placeHolder;
 using dragfill::setTag;
 using dragfill::tagOf;
 
-void DragTextPanel::build(QWidget *area, PanelHost *host)
+void DragTextPanel::build(QWidget *area, PanelHost *)
 {
-    m_host = host;
     const QFont arial = fonts::make(QStringLiteral("Arial"), 9.75);
     FramDragTyp = dragfill::panelFrame(area, "FramDragTyp", 0, 2040, 12045, kFrameHeight, 0xFFFFFF);
     m_content = new QWidget(FramDragTyp);
