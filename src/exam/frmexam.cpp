@@ -149,6 +149,7 @@ void frmExam::buildBottomBar(QWidget *c)
     lblsendfeedback->setToolTip(QStringLiteral("Click here to send the question feedback"));
     lblsendfeedback->setCursor(Qt::PointingHandCursor);
 
+    // Both stay hidden: the matching and router-simulation windows open from Show Answer.
     cmdDND = ui::button(Frame1, "cmdDND", QStringLiteral(" &Drag && Drop"), 3180, 120, 1215, 375);
     cmdSimulator = ui::button(Frame1, "cmdSimulator", QStringLiteral(" &Simulator"), 3180, 120, 1215, 375);
     cmdDND->setVisible(false);
@@ -161,8 +162,6 @@ void frmExam::buildBottomBar(QWidget *c)
     cmdReview = ui::button(Frame1, "cmdReview", QStringLiteral("Re&view"), 9480, 120, 1215, 375);
     cmdEndExam = ui::button(Frame1, "cmdEndExam", QStringLiteral("End E&xam"), 10740, 120, 1215, 375);
 
-    connect(cmdDND, &QPushButton::clicked, this, &frmExam::cmdDND_Click);
-    connect(cmdSimulator, &QPushButton::clicked, this, &frmExam::cmdSimulator_Click);
     connect(cmdShowAns, &QPushButton::clicked, this, &frmExam::cmdShowAns_Click);
     connect(cmdExhibit, &QPushButton::clicked, this, &frmExam::cmdExhibit_Click);
     connect(cmdPrev, &QPushButton::clicked, this, &frmExam::cmdPrev_Click);
@@ -277,11 +276,6 @@ void frmExam::cmdFlash_Click()
     if (self)
         mblnFlashOpen = logic::kFalse;
 }
-
-// The drag-and-drop and router-simulation windows arrive with their question
-// types; both buttons stay hidden for every question.
-void frmExam::cmdDND_Click() {}
-void frmExam::cmdSimulator_Click() {}
 
 void frmExam::lblsendfeedback_Click() { nav::go(nav::routes().openFeedback); }
 

@@ -35,14 +35,6 @@ public:
     // Members other windows read or set.
     QString strQuestType = QStringLiteral("UA");
     qint32 mintCurQuesInd = 0;   // QuestIds.Index of the question on screen
-    qint16 mblnFromShAns = 0;
-
-    // Which modal child window is open (read by the clock).
-    qint16 mblnSimOpen = 0;
-    qint16 mblnDragOpen = 0;
-    qint16 mblnExhibitOpen = 0;
-    qint16 mblnReviewOpen = 0;
-    qint16 mblnFlashOpen = 0;
 
     // --- Controls ---------------------------------------------------------
     QLabel *picexam = nullptr;
@@ -106,8 +98,6 @@ public:
     void cmdPauseTim_Click();
     void cmdExhibit_Click();
     void cmdFlash_Click();
-    void cmdDND_Click();
-    void cmdSimulator_Click();
     void cmdShowAns_Click();
     void cmdReset_Click();
     void cmdnext_Click();
@@ -176,6 +166,11 @@ private:
     QList<QPair<QString, std::shared_ptr<questiontypes::QuestionPanel>>> m_panels;
     // Frames the panels put into the question area (the Review tip hides over them).
     QList<QWidget *> m_panelFrames;
+
+    // Which modal child window is open (read at time-out).
+    qint16 mblnExhibitOpen = 0;
+    qint16 mblnReviewOpen = 0;
+    qint16 mblnFlashOpen = 0;
 
     // Clock.
     qint16 mintHrsLeft = 0;

@@ -200,12 +200,10 @@ void frmExam::TimeUp()
         return;
     // With no child window open, Next and Previous go; the open windows are closed
     // through their own close (that of the review list ends the exam).
-    if (!mblnSimOpen && !mblnDragOpen && !mblnExhibitOpen && !mblnFlashOpen && !mblnReviewOpen) {
+    if (!mblnExhibitOpen && !mblnFlashOpen && !mblnReviewOpen) {
         cmdnext->setEnabled(false);
         cmdPrev->setEnabled(false);
     }
-    mblnSimOpen = logic::kFalse;
-    mblnDragOpen = logic::kFalse;
     mblnExhibitOpen = logic::kFalse;
     mblnFlashOpen = logic::kFalse;
     mblnReviewOpen = logic::kFalse;

@@ -23,7 +23,6 @@ void frmExam::DispQuestNOpts(qint32 intCurQId)
         view.text = text;
         view.savedResult = s.gblnSavedRes != logic::kFalse;
         view.gradeReview = s.gblnRevGradeIncorrect != logic::kFalse;
-        view.examMode = s.gblnExamMode != logic::kFalse;
         view.textSize = mintFontSize;
         p->display(view);
     }

@@ -5,11 +5,10 @@
 #include "platform/controls.h"
 #include "platform/database.h"
 #include "platform/fonts.h"
-#include "platform/programfolder.h"
 #include "platform/units.h"
+#include "questiontypes/panelpicture.h"
 
 #include <QGroupBox>
-#include <QImageReader>
 #include <QLabel>
 #include <QPixmap>
 #include <QPushButton>
@@ -102,20 +101,14 @@ bool frmExhibit::loadPicture(const QString &relativePath)
 {
     // The path comes from the bank, written with "\" between folders; only
     // files below the program folder are read.
-    const QString file = app::programFile(relativePath);
-    QImage image;
-    if (!file.isEmpty()) {
-        QImageReader reader(file);
-        image = reader.read();
-    }
-    if (image.isNull()) {
+    const QPixmap pixmap = panelpicture::load(relativePath);
+    if (pixmap.isNull()) {
         picExhibitImg->setText(QStringLiteral("The exhibit picture \"%1\" could not be shown: the file is missing or "
                                               "is not a picture.")
                                    .arg(relativePath));
         ui::place(picExhibitImg, kPictureLeft, kPictureTop, kFrameWidth - 2 * kPictureLeft, 720);
         return false;
     }
-    const QPixmap pixmap = QPixmap::fromImage(image);
     picExhibitImg->setPixmap(pixmap);
     picExhibitImg->setGeometry(picExhibitImg->x(), picExhibitImg->y(), pixmap.width(), pixmap.height());
     VScrexhibit->raise();

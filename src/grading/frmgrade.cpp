@@ -250,6 +250,8 @@ void frmGrade::formLoad()
     }
 }
 
+void frmGrade::refuseReviewOfIncorrect() { cmdrevincor->setEnabled(false); }
+
 void frmGrade::fillGrid(const logic::ExamScore &score)
 {
     msgReview->setRowCount(int(score.categories.size()));

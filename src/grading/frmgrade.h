@@ -50,6 +50,8 @@ public:
     // A saved result's stored word: label and bar take its colour ("Pass" green,
     // "Fail" red); another word keeps what the load showed.
     void showStoredResult(const QString &result);
+    // After a time-out the incorrect questions cannot be reviewed.
+    void refuseReviewOfIncorrect();
 
     void cmdPrint_Click();
     void cmdrevincor_Click();

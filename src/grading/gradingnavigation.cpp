@@ -8,7 +8,6 @@
 #include "platform/navigation.h"
 
 #include <QPointer>
-#include <QPushButton>
 
 namespace grading {
 
@@ -29,7 +28,7 @@ void toGradeReport(bool timedOut)
     grade->setWindowState(stateFromText(logic::session().gstrWinState));
     grade->load();   // scores the exam as it is stored now
     if (timedOut)
-        grade->cmdrevincor->setEnabled(false);
+        grade->refuseReviewOfIncorrect();
     grade->showForm();
 }
 

@@ -1,17 +1,14 @@
 #include "questiontypes/dragfillshared.h"
 
-#include "logic/answerstore.h"
 #include "platform/backcolor.h"
 #include "platform/controls.h"
 #include "platform/database.h"
-#include "platform/programfolder.h"
 #include "platform/random.h"
 #include "platform/units.h"
+#include "questiontypes/panelpicture.h"
 
 #include <QFrame>
-#include <QImageReader>
 #include <QLabel>
-#include <QPixmap>
 #include <QScrollBar>
 
 #include <algorithm>
@@ -25,10 +22,6 @@ int countMarkers(const QString &text)
         ++n;
     return n;
 }
-
-void markAttempted(qint32 qid) { logic::setQuesAttempted(qid); }
-
-void storeVerdict(const QString &code, qint32 qid) { logic::recordJudgement(qid, code); }
 
 QList<AnswerRow> visibleRows(const QString &table, qint32 qid)
 {
@@ -141,23 +134,42 @@ void showMessage(QLabel *label, const QStringList &problems)
     label->raise();
 }
 
+void offerTiles(const QString &table, qint32 qid, const QList<AnswerRow> &rows, bool store, const QList<QLabel *> &tiles,
+                const std::function<void(QLabel *)> &sizeTile, QStringList &problems, QHash<qint32, QList<int>> *kept)
+{
+    QString orderProblem;
+    const QList<int> order = tileOrder(table, qid, rows, store, &orderProblem, kept);
+    if (!orderProblem.isEmpty())
+        problems << orderProblem;
+    int next = 0;
+    for (int a : order) {
+        const auto row = std::find_if(rows.begin(), rows.end(), [a](const AnswerRow &r) { return r.srNo == a; });
+        if (row == rows.end())
+            continue;
+        bool shown = false;
+        for (int t = 0; t < next && !shown; ++t)
+            shown = tiles.at(t)->text().trimmed() == row->answer;
+        if (shown)
+            continue;
+        if (next >= tiles.size()) {
+            problems << QStringLiteral("This question has more than twelve answers; only twelve are offered.");
+            break;
+        }
+        QLabel *tile = tiles.at(next++);
+        tile->setText(tileCaption(row->answer));
+        setTag(tile, row->srNo);
+        sizeTile(tile);
+        tile->setVisible(true);
+    }
+}
+
 bool loadPicture(QLabel *box, const QString &relative)
 {
-    const QString file = app::programFile(relative);
-    QImage image;
-    if (!file.isEmpty())
-        image = QImageReader(file).read();
     box->setAlignment(Qt::AlignLeft | Qt::AlignTop);
-    if (image.isNull()) {
-        box->setPixmap(QPixmap());
-        box->setWordWrap(true);
-        box->setText(QStringLiteral("The picture \"%1\" could not be shown: the file is missing or is not a picture.")
-                         .arg(relative));
-        return false;
-    }
-    box->setText(QString());
-    box->setPixmap(QPixmap::fromImage(image));
-    return true;
+    if (panelpicture::showIn(box, relative))
+        return true;
+    box->setWordWrap(true);
+    return false;
 }
 
 void TextFlow::init(QWidget *content, const QString &labelName, int left, int top, int wrapWidth, int rowHeight)

@@ -1,6 +1,6 @@
-// What the drag and fill panels share: the answer flags they set after a save, the
-// drawn tile order, text laid out in lines with places in it, the tiles' layout,
-// and the picture and message boxes of their frames.
+// What the drag and fill panels share: the drawn tile order, text laid out in lines
+// with places in it, the tiles' layout, and the picture and message boxes of their
+// frames.
 #pragma once
 
 #include "platform/controlarray.h"
@@ -35,11 +35,6 @@ template <class T> void unloadFrom(ControlArray<T> &array, int from)
 inline QString blankMarker() { return QStringLiteral("***************"); }
 int countMarkers(const QString &text);
 
-// After a save: marks the question attempted when something was stored, and
-// records its verdict (`Incorrect`) as the type's judge gives it.
-void markAttempted(qint32 qid);
-void storeVerdict(const QString &code, qint32 qid);
-
 // One visible answer row of a drag question, read by AnsSrNo.
 struct AnswerRow {
     int srNo = 0;
@@ -56,6 +51,19 @@ QList<AnswerRow> visibleRows(const QString &table, qint32 qid);
 // without a visible row.
 QList<int> tileOrder(const QString &table, qint32 qid, const QList<AnswerRow> &rows, bool store, QString *problem,
                      QHash<qint32, QList<int>> *kept = nullptr);
+
+// The caption of a place nothing was dropped on.
+inline QString placeHolder() { return QStringLiteral("PlaceHolder"); }
+// The answer number (AnsSrNo) a tile or place carries.
+inline int tagOf(const QWidget *w) { return w->property("Tag").toInt(); }
+inline void setTag(QWidget *w, int tag) { w->setProperty("Tag", tag); }
+
+// Fills `tiles` in the tile order of the drag question (see tileOrder): one tile per
+// distinct answer text, captioned, tagged with its number, sized by `sizeTile` and
+// shown. What cannot be offered is added to `problems`; `kept` as for tileOrder.
+void offerTiles(const QString &table, qint32 qid, const QList<AnswerRow> &rows, bool store, const QList<QLabel *> &tiles,
+                const std::function<void(QLabel *)> &sizeTile, QStringList &problems,
+                QHash<qint32, QList<int>> *kept = nullptr);
 
 // A frame without border in `parent`, hidden, with a back colour number.
 QFrame *panelFrame(QWidget *parent, const char *name, int left, int top, int width, int height, quint32 colour);

@@ -21,11 +21,11 @@ constexpr int kFrameWidth = 11415;
 // The frame stops where the tile frame starts, so that neither covers the other.
 constexpr int kFrameHeight = 5280 - 2160;
 const QList<int> kTileColumns{840, 3480, 5760, 8400};
-
-QString placeHolder() { return QStringLiteral("PlaceHolder"); }
-int tagOf(const QWidget *w) { return w->property("Tag").toInt(); }
-void setTag(QWidget *w, int tag) { w->setProperty("Tag", tag); }
 } // namespace
+
+using dragfill::placeHolder;
+using dragfill::setTag;
+using dragfill::tagOf;
 
 void DragPicturePanel::build(QWidget *area, PanelHost *)
 {
@@ -159,32 +159,8 @@ void DragPicturePanel::display(const QuestionView &view)
     const QList<dragfill::AnswerRow> rows = dragfill::visibleRows(QStringLiteral("DragDropType1"), m_qid);
     if (rows.size() < m_places)
         m_problems << QStringLiteral("This question has %1 places but only %2 answers.").arg(m_places).arg(rows.size());
-    QString orderProblem;
-    const QList<int> order =
-        dragfill::tileOrder(QStringLiteral("DragDropType1"), m_qid, rows, !view.readOnly(), &orderProblem,
-                            &m_viewOrders);
-    if (!orderProblem.isEmpty())
-        m_problems << orderProblem;
-    int next = 0;
-    for (int a : order) {
-        const auto row = std::find_if(rows.begin(), rows.end(), [a](const dragfill::AnswerRow &r) { return r.srNo == a; });
-        if (row == rows.end())
-            continue;
-        bool shown = false;
-        for (int t = 0; t < next && !shown; ++t)
-            shown = lblansoption.at(t)->text().trimmed() == row->answer;
-        if (shown)
-            continue;
-        if (next >= lblansoption.size()) {
-            m_problems << QStringLiteral("This question has more than twelve answers; only twelve are offered.");
-            break;
-        }
-        QLabel *tile = lblansoption.at(next++);
-        tile->setText(dragfill::tileCaption(row->answer));
-        setTag(tile, row->srNo);
-        sizeTile(tile);
-        tile->setVisible(true);
-    }
+    dragfill::offerTiles(QStringLiteral("DragDropType1"), m_qid, rows, !view.readOnly(), lblansoption,
+                         [this](QLabel *tile) { sizeTile(tile); }, m_problems, &m_viewOrders);
     dragfill::layTiles(lblansoption, kTileColumns, 240, 480, 11295 - 120);
 
     // The stored answer.
@@ -279,9 +255,7 @@ void DragPicturePanel::save()
         db::execute(QStringLiteral("UPDATE DragDropType1 SET AnsSel = ? WHERE QID = ? AND AnsSrNo = ?"), {value, m_qid, i + 1});
         stored = stored || value != 0;
     }
-    if (stored)
-        dragfill::markAttempted(m_qid);
-    dragfill::storeVerdict(typeCode(), m_qid);
+    storeAnswerFlags(typeCode(), m_qid, stored);
     tx.commit();
 }
 

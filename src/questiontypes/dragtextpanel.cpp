@@ -24,15 +24,14 @@ constexpr int kTextTop = 360;
 constexpr int kPlaceHeight = 300;
 constexpr int kMinPlaceWidth = 900;
 const QList<int> kTileColumns{1440, 5160, 8280};
-
-QString placeHolder() { return QStringLiteral("PlaceHolder"); }
-int tagOf(const QWidget *w) { return w->property("Tag").toInt(); }
-void setTag(QWidget *w, int tag) { w->setProperty("Tag", tag); }
 } // namespace
 
-void DragTextPanel::build(QWidget *area, PanelHost *host)
+using dragfill::placeHolder;
+using dragfill::setTag;
+using dragfill::tagOf;
+
+void DragTextPanel::build(QWidget *area, PanelHost *)
 {
-    m_host = host;
     const QFont arial = fonts::make(QStringLiteral("Arial"), 9.75);
     FramDragTyp = dragfill::panelFrame(area, "FramDragTyp", 0, 2040, 12045, kFrameHeight, 0xFFFFFF);
     m_content = new QWidget(FramDragTyp);
@@ -141,32 +140,8 @@ void DragTextPanel::display(const QuestionView &view)
         m_problems << QStringLiteral("This question has %1 blanks but only %2 answers.").arg(m_places).arg(rows.size());
 
     // The tiles, one per distinct answer text, in the drawn or stored order.
-    QString orderProblem;
-    const QList<int> order =
-        dragfill::tileOrder(QStringLiteral("dragdroptype"), m_qid, rows, !view.readOnly(), &orderProblem,
-                            &m_viewOrders);
-    if (!orderProblem.isEmpty())
-        m_problems << orderProblem;
-    int next = 0;
-    for (int a : order) {
-        const auto row = std::find_if(rows.begin(), rows.end(), [a](const dragfill::AnswerRow &r) { return r.srNo == a; });
-        if (row == rows.end())
-            continue;
-        bool shown = false;
-        for (int t = 0; t < next && !shown; ++t)
-            shown = lblselectans.at(t)->text().trimmed() == row->answer;
-        if (shown)
-            continue;
-        if (next >= lblselectans.size()) {
-            m_problems << QStringLiteral("This question has more than twelve answers; only twelve are offered.");
-            break;
-        }
-        QLabel *tile = lblselectans.at(next++);
-        tile->setText(dragfill::tileCaption(row->answer));
-        setTag(tile, row->srNo);
-        sizeTile(tile);
-        tile->setVisible(true);
-    }
+    dragfill::offerTiles(QStringLiteral("dragdroptype"), m_qid, rows, !view.readOnly(), lblselectans,
+                         [this](QLabel *tile) { sizeTile(tile); }, m_problems, &m_viewOrders);
     dragfill::layTiles(lblselectans, kTileColumns, 240, 360, 12015 - 120);
 
     // The stored answer.
@@ -270,9 +245,7 @@ void DragTextPanel::save()
         db::execute(QStringLiteral("UPDATE dragdroptype SET AnsSel = ? WHERE QID = ? AND AnsSrNo = ?"), {value, m_qid, i + 1});
         stored = stored || value != 0;
     }
-    if (stored)
-        dragfill::markAttempted(m_qid);
-    dragfill::storeVerdict(typeCode(), m_qid);
+    storeAnswerFlags(typeCode(), m_qid, stored);
     tx.commit();
 }
 

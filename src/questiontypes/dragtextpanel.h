@@ -43,7 +43,6 @@ private:
     void scrolled(int value);
     void emptyPlaces();
 
-    PanelHost *m_host = nullptr;
     QFrame *FramDragTyp = nullptr;
     QWidget *m_content = nullptr;
     QScrollBar *VScdragdrop = nullptr;

@@ -174,9 +174,7 @@ void FillPicturePanel::save()
                     {entry, m_qid, n + 1});
         stored = stored || !entry.trimmed().isEmpty();
     }
-    if (stored)
-        dragfill::markAttempted(m_qid);
-    dragfill::storeVerdict(typeCode(), m_qid);
+    storeAnswerFlags(typeCode(), m_qid, stored);
     tx.commit();
 }
 

@@ -133,9 +133,7 @@ void FillTextPanel::save()
                     {entry, m_qid, n + 1});
         stored = stored || !entry.trimmed().isEmpty();
     }
-    if (stored)
-        dragfill::markAttempted(m_qid);
-    dragfill::storeVerdict(typeCode(), m_qid);
+    storeAnswerFlags(typeCode(), m_qid, stored);
     tx.commit();
 }
 

@@ -1,7 +1,6 @@
 #include "questiontypes/hotspotpanel.h"
 
 #include "logic/hotspotrule.h"
-#include "logic/answerstore.h"
 #include "platform/backcolor.h"
 #include "platform/controls.h"
 #include "platform/database.h"
@@ -66,10 +65,6 @@ QPixmap builtInMarker()
     p.drawEllipse(QRectF(side / 3.0, side / 3.0, side / 2.0, side / 2.0));
     return pm;
 }
-
-void markAttempted(qint32 qid) { logic::setQuesAttempted(qid); }
-
-void storeVerdict(qint32 qid) { logic::recordJudgement(qid, QStringLiteral("HS")); }
 
 } // namespace
 
@@ -157,14 +152,7 @@ void HotSpotPanel::DispHotspotImage()
     } else {
         const QString path = pic.textField(0);
         m_pictureTwips = QSizeF(pic.field(1).toDouble(), pic.field(2).toDouble());
-        const QPixmap pm = panelpicture::load(path);
-        if (pm.isNull()) {
-            Pichstype->setPixmap(QPixmap());
-            Pichstype->setText(panelpicture::missingMessage(path));
-        } else {
-            Pichstype->setText(QString());
-            Pichstype->setPixmap(pm);
-        }
+        panelpicture::showIn(Pichstype, path);
     }
     if (m_pictureTwips.width() <= 0 || m_pictureTwips.height() <= 0)
         m_pictureTwips = QSizeF(8085, 3885);
@@ -234,9 +222,8 @@ void HotSpotPanel::save()
                                    "CtlPath, AnsCor) VALUES ('Pichsicon', 'PictureBox', ?, ?, ?, ?, ?, ?, ?)"),
                     {double(top), double(left), double(kMarkerSize), double(kMarkerSize), m_qid, kMarkerFile,
                      logic::hotSpotHit(m_qid, left, top) ? 1 : 0});
-        markAttempted(m_qid);
     }
-    storeVerdict(m_qid);
+    storeAnswerFlags(typeCode(), m_qid, markerShown());
     tx.commit();
 }
 

@@ -3,6 +3,7 @@
 #include "platform/programfolder.h"
 
 #include <QImageReader>
+#include <QLabel>
 
 namespace panelpicture {
 
@@ -20,6 +21,19 @@ QString missingMessage(const QString &relative)
 {
     return QStringLiteral("The picture \"%1\" could not be shown: the file is missing or is not a picture.")
         .arg(relative);
+}
+
+bool showIn(QLabel *box, const QString &relative)
+{
+    const QPixmap picture = load(relative);
+    if (picture.isNull()) {
+        box->setPixmap(QPixmap());
+        box->setText(missingMessage(relative));
+        return false;
+    }
+    box->setText(QString());
+    box->setPixmap(picture);
+    return true;
 }
 
 } // namespace panelpicture

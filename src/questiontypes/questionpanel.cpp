@@ -1,5 +1,7 @@
 #include "questiontypes/questionpanel.h"
 
+#include "logic/answerstore.h"
+
 #include <QList>
 #include <QPair>
 
@@ -40,6 +42,13 @@ std::unique_ptr<QuestionPanel> createPanel(const QString &code)
         if (entry.first == code && entry.second)
             return entry.second();
     return nullptr;
+}
+
+void storeAnswerFlags(const QString &code, qint32 qid, bool answered)
+{
+    if (answered)
+        logic::setQuesAttempted(qid);
+    logic::recordJudgement(qid, code);
 }
 
 } // namespace questiontypes

@@ -20,7 +20,6 @@ struct QuestionView {
     QString text;                // Questions.QName
     bool savedResult = false;    // a reopened saved result: stored answers, controls disabled
     bool gradeReview = false;    // the incorrect questions reviewed from the grade report
-    bool examMode = false;       // an exam-mode exam (no Show Answer)
     int textSize = 12;           // the candidate's text size in points
     bool readOnly() const { return savedResult || gradeReview; }
 };
@@ -80,5 +79,10 @@ QStringList panelCodes();
 std::unique_ptr<QuestionPanel> createPanel(const QString &code);
 // Registers the panels of the twelve built-in types (once; later calls do nothing).
 void registerBuiltInPanels();
+
+// What every panel's save does after storing the answer of `qid`: marks the question
+// attempted when the stored answer is not empty, and records the verdict of the judge
+// of `code` (QuestIds.Incorrect).
+void storeAnswerFlags(const QString &code, qint32 qid, bool answered);
 
 } // namespace questiontypes

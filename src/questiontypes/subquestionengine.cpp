@@ -1,6 +1,5 @@
 #include "questiontypes/subquestionengine.h"
 
-#include "logic/answerstore.h"
 #include "platform/backcolor.h"
 #include "platform/controls.h"
 #include "platform/database.h"
@@ -25,10 +24,6 @@ namespace {
 constexpr quint32 kGreen = 0xFF00;
 constexpr quint32 kGrey = 0xC0C0C0;
 constexpr quint32 kKey = 0xC0FFC0;
-
-void markAttempted(qint32 qid) { logic::setQuesAttempted(qid); }
-
-void storeVerdict(const QString &code, qint32 qid) { logic::recordJudgement(qid, code); }
 
 } // namespace
 
@@ -308,10 +303,8 @@ void SubQuestionEngine::save()
                     {a, m_view.qid, m_subQid, a});
         any = true;
     }
-    if (any)
-        markAttempted(m_view.qid);
     logic::rescoreSubQuestion(s.kind, m_view.qid, m_subQid);
-    storeVerdict(s.code, m_view.qid);
+    storeAnswerFlags(s.code, m_view.qid, any);
     tx.commit();
 }
 

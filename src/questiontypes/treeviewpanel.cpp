@@ -1,6 +1,5 @@
 #include "questiontypes/treeviewpanel.h"
 
-#include "logic/answerstore.h"
 #include "platform/backcolor.h"
 #include "platform/controls.h"
 #include "platform/database.h"
@@ -49,10 +48,6 @@ QIcon nodePicture(int kind)
     }
     return QIcon(pm);
 }
-
-void markAttempted(qint32 qid) { logic::setQuesAttempted(qid); }
-
-void storeVerdict(qint32 qid) { logic::recordJudgement(qid, QStringLiteral("TW")); }
 
 bool isPlacedItem(const QString &key) { return key.contains(QLatin1String("CH")); }
 bool isTopLevel(const QString &key) { return key.contains(QLatin1String("RC")); }
@@ -272,9 +267,7 @@ void TreeViewPanel::save()
                     {m_qid, n->parent()->data(0, treenodes::TagRole).toInt(), n->data(0, treenodes::TagRole).toInt()});
         any = true;
     }
-    if (any)
-        markAttempted(m_qid);
-    storeVerdict(m_qid);
+    storeAnswerFlags(typeCode(), m_qid, any);
     tx.commit();
 }
 

@@ -229,7 +229,6 @@ private slots:
         whenModal([](QWidget *w) { click(w, "cmdsimuclose"); });
         click(exam, "cmdShowAns");
         QCOMPARE(showAnsColour(exam), colors::White);
-        QCOMPARE(exam->mblnFromShAns, logic::kFalse);
         QCOMPARE(bank.ints(typed, {sim}), (QList<int>{1, 1}));
         QCOMPARE(bank.ints(typed, {other}), (QList<int>{0, 0}));
         markAllTyped();

@@ -38,14 +38,6 @@ QLabel *tileShowing(frmExam *exam, const QString &array, const QString &answer)
     return nullptr;
 }
 
-void mouseDrag(QWidget *from, QWidget *to)
-{
-    QTest::mousePress(from, Qt::LeftButton, {}, QPoint(4, 4));
-    const QPoint over = from->mapFromGlobal(to->mapToGlobal(to->rect().center()));
-    QTest::mouseMove(from, over);
-    QTest::mouseRelease(from, Qt::LeftButton, {}, over);
-}
-
 struct Exam {
     int dt = 0, dt1 = 0, f1 = 0, f2 = 0, d = 0;
 };

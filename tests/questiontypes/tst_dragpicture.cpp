@@ -4,6 +4,7 @@
 #include "platform/msgbox.h"
 #include "questiontypes/dragcontroller.h"
 #include "support/dragfillrows.h"
+#include "support/gui.h"
 #include "support/testdb.h"
 
 #include <QLabel>
@@ -27,14 +28,6 @@ int tileOf(PanelHarness &h, const QString &answer)
         if (tile(h, i)->isVisible() && tile(h, i)->text().trimmed() == answer)
             return i;
     return -1;
-}
-
-void mouseDrag(QWidget *from, QWidget *to)
-{
-    QTest::mousePress(from, Qt::LeftButton, {}, QPoint(4, 4));
-    const QPoint over = from->mapFromGlobal(to->mapToGlobal(to->rect().center()));
-    QTest::mouseMove(from, over);
-    QTest::mouseRelease(from, Qt::LeftButton, {}, over);
 }
 
 QList<int> column(TestDb &bank, const QString &col, int qid)

@@ -79,9 +79,8 @@ QList<int> ascending(QList<int> values)
 
 void putInExam(TestDb &bank, const QList<int> &qids)
 {
-    int index = 0;
     for (int q : qids)
-        bank.exec(QStringLiteral("INSERT INTO QuestIds (\"Index\", QId) VALUES (?, ?)"), {++index, q});
+        addToExam(bank, q);
 }
 
 PanelHarness::PanelHarness(const QString &code)

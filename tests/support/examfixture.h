@@ -90,23 +90,10 @@ inline void clickIndicator(QAbstractButton *button)
 
 namespace examtest {
 
-// Fills QuestIds with `qids` in this order and AnsIds with each question's answers
-// in bank order (or reversed), numbering AnsIds.Index over the whole exam.
+// Fills QuestIds and AnsIds as the draw leaves them (see TestDb::drawExam).
 inline void drawExam(testing::TestDb &bank, const QList<int> &qids, bool reverseAnswers = false)
 {
-    db::Transaction tx;
-    int answerIndex = 1;
-    for (int i = 0; i < qids.size(); ++i) {
-        bank.exec(QStringLiteral("INSERT INTO QuestIds (\"Index\", QId, DiffLvl) VALUES (?, ?, 'B')"), {i + 1, qids[i]});
-        QList<int> answers = bank.ints(QStringLiteral("SELECT \"Index\" FROM Answers WHERE QId = ? ORDER BY \"Index\""),
-                                       {qids[i]});
-        if (reverseAnswers)
-            std::reverse(answers.begin(), answers.end());
-        for (int a : answers)
-            bank.exec(QStringLiteral("INSERT INTO AnsIds (\"Index\", AnsId, Qid) VALUES (?, ?, ?)"),
-                      {answerIndex++, a, qids[i]});
-    }
-    tx.commit();
+    bank.drawExam(qids, reverseAnswers);
 }
 
 // Sets the exam variables and shows the exam window.

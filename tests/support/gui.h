@@ -42,6 +42,16 @@ inline void trigger(QObject *root, const char *name)
     a->trigger();
 }
 
+// Drags with the mouse from near the top left corner of `from` and drops on the
+// centre of `to` (press, move and release all go to `from`, as a drag does).
+inline void mouseDrag(QWidget *from, QWidget *to)
+{
+    QTest::mousePress(from, Qt::LeftButton, {}, QPoint(4, 4));
+    const QPoint over = from->mapFromGlobal(to->mapToGlobal(to->rect().center()));
+    QTest::mouseMove(from, over);
+    QTest::mouseRelease(from, Qt::LeftButton, {}, over);
+}
+
 // Runs `action` on the modal window as soon as one is shown (polled from the event loop).
 inline void whenModal(std::function<void(QWidget *)> action, int attempts = 200)
 {

@@ -140,18 +140,6 @@ QList<int> RichRows::everyType(int category)
     return qids;
 }
 
-void RichRows::drawExam(const QList<int> &qids)
-{
-    db::Transaction tx;
-    int answerIndex = 1;
-    for (int i = 0; i < qids.size(); ++i) {
-        m_bank.exec(QStringLiteral("INSERT INTO QuestIds (\"Index\", QId, DiffLvl) VALUES (?, ?, 'B')"), {i + 1, qids[i]});
-        for (int a : m_bank.ints(QStringLiteral("SELECT \"Index\" FROM Answers WHERE QId = ? ORDER BY \"Index\""), {qids[i]}))
-            m_bank.exec(QStringLiteral("INSERT INTO AnsIds (\"Index\", AnsId, Qid) VALUES (?, ?, ?)"), {answerIndex++, a, qids[i]});
-    }
-    tx.commit();
-}
-
 void RichRows::answer(int qid, Answer how)
 {
     const QString type = m_types.value(qid);

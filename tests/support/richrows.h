@@ -41,7 +41,7 @@ public:
 
     // The exam-state rows of an exam of `qids` in this order: QuestIds 1..n, AnsIds of
     // the choices in stored order.
-    void drawExam(const QList<int> &qids);
+    void drawExam(const QList<int> &qids) { m_bank.drawExam(qids); }
     // Stores an answer of the given kind for question `qid` (of any type added here),
     // as its panel would, sub-question scores included.
     void answer(int qid, Answer how);

@@ -88,12 +88,6 @@ int addSimulation(TestDb &bank, const QString &text, const QString &simuText, co
     return qid;
 }
 
-void addToExam(TestDb &bank, int qid)
-{
-    const int next = bank.count(QStringLiteral("QuestIds")) + 1;
-    bank.exec(QStringLiteral("INSERT INTO QuestIds (\"Index\", QId) VALUES (?, ?)"), {next, qid});
-}
-
 QStringList answerState()
 {
     QStringList out;
@@ -129,7 +123,6 @@ questiontypes::QuestionView PanelStand::view(int qid) const
     v.qid = qid;
     v.savedResult = logic::session().gblnSavedRes != 0;
     v.gradeReview = logic::session().gblnRevGradeIncorrect != 0;
-    v.examMode = logic::session().gblnExamMode != 0;
     return v;
 }
 

@@ -35,9 +35,6 @@ int addTestlet(TestDb &bank, const QString &scenario, const QList<SubQuestion> &
 struct Command { int index; QString command; QString device; QString prompt; QString response = QStringLiteral("NA"); };
 int addSimulation(TestDb &bank, const QString &text, const QString &simuText, const QList<Command> &commands);
 
-// Puts `qid` in the running exam (a QuestIds row).
-void addToExam(TestDb &bank, int qid);
-
 // Every row of the answer tables and QuestIds, as text, to compare before and after.
 QStringList answerState();
 

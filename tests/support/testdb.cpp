@@ -13,6 +13,7 @@
 #include <QTest>
 #include <QSettings>
 #include <QStandardPaths>
+#include <algorithm>
 
 namespace testing {
 namespace {
@@ -141,6 +142,27 @@ QStringList TestDb::texts(const QString &sql, const QVariantList &values) const
 int TestDb::count(const QString &table, const QString &where) const
 {
     return db::scalar(QStringLiteral("SELECT count(*) FROM \"%1\" %2").arg(table, where.isEmpty() ? QString() : QStringLiteral("WHERE ") + where)).toInt();
+}
+
+void TestDb::drawExam(const QList<int> &qids, bool reverseAnswers)
+{
+    db::Transaction tx;
+    int answerIndex = 1;
+    for (int i = 0; i < qids.size(); ++i) {
+        exec(QStringLiteral("INSERT INTO QuestIds (\"Index\", QId, DiffLvl) VALUES (?, ?, 'B')"), {i + 1, qids[i]});
+        QList<int> answers = ints(QStringLiteral("SELECT \"Index\" FROM Answers WHERE QId = ? ORDER BY \"Index\""), {qids[i]});
+        if (reverseAnswers)
+            std::reverse(answers.begin(), answers.end());
+        for (int a : answers)
+            exec(QStringLiteral("INSERT INTO AnsIds (\"Index\", AnsId, Qid) VALUES (?, ?, ?)"), {answerIndex++, a, qids[i]});
+    }
+    tx.commit();
+}
+
+void addToExam(TestDb &bank, int qid)
+{
+    const int next = bank.count(QStringLiteral("QuestIds")) + 1;
+    bank.exec(QStringLiteral("INSERT INTO QuestIds (\"Index\", QId) VALUES (?, ?)"), {next, qid});
 }
 
 } // namespace testing

@@ -47,11 +47,18 @@ public:
     QList<int> ints(const QString &sql, const QVariantList &values = {}) const;
     QStringList texts(const QString &sql, const QVariantList &values = {}) const;
     int count(const QString &table, const QString &where = QString()) const;
+    // The exam-state rows the draw leaves: QuestIds for `qids` in this order, and AnsIds
+    // with each question's answers in bank order (or reversed), AnsIds.Index numbered
+    // over the whole exam.
+    void drawExam(const QList<int> &qids, bool reverseAnswers = false);
 
 private:
     QTemporaryDir m_dir;
     int m_nextQid = 1;
     int m_nextAnswer = 1;
 };
+
+// Puts `qid` in the running exam: a QuestIds row after the last one.
+void addToExam(TestDb &bank, int qid);
 
 } // namespace testing
