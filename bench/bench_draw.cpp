@@ -5,6 +5,8 @@
 #include "platform/database.h"
 #include "support/testdb.h"
 
+#include "benchutil.h"
+
 #include <QApplication>
 #include <QElapsedTimer>
 #include <algorithm>
@@ -12,12 +14,7 @@
 
 namespace {
 
-double median(QList<double> values)
-{
-    std::sort(values.begin(), values.end());
-    const qsizetype n = values.size();
-    return n % 2 ? values.at(n / 2) : (values.at(n / 2 - 1) + values.at(n / 2)) / 2;
-}
+using bench::median;
 
 // Milliseconds of the exam path's draw of a Final Exam of 90 questions.
 double timeFinalExamDraw()

@@ -11,6 +11,8 @@
 #include "platform/navigation.h"
 #include "support/testdb.h"
 
+#include "benchutil.h"
+
 #include <QApplication>
 #include <QElapsedTimer>
 #include <QPushButton>
@@ -23,12 +25,7 @@ const QStringList kTypes{QStringLiteral("S"),  QStringLiteral("M"),  QStringLite
                          QStringLiteral("DT1"), QStringLiteral("F1"), QStringLiteral("F2"),  QStringLiteral("HS"),
                          QStringLiteral("TW"), QStringLiteral("SML"), QStringLiteral("TL"), QStringLiteral("SIM")};
 
-double median(QList<double> values)
-{
-    std::sort(values.begin(), values.end());
-    const qsizetype n = values.size();
-    return n % 2 ? values.at(n / 2) : (values.at(n / 2 - 1) + values.at(n / 2)) / 2;
-}
+using bench::median;
 
 // 90 questions over three categories, every type in turn; single and multiple choice answered.
 void buildExam(testing::TestDb &bank)

@@ -1,4 +1,4 @@
-// Shared by the benchmarks: a percentile of timings, and the exam start as the candidate makes it.
+// Shared by the benchmarks: the median and a percentile of timings, and the exam start as the candidate makes it.
 #pragma once
 
 #include "platform/form.h"
@@ -10,6 +10,13 @@
 #include <cmath>
 
 namespace bench {
+
+inline double median(QList<double> values)
+{
+    std::sort(values.begin(), values.end());
+    const qsizetype n = values.size();
+    return n % 2 ? values.at(n / 2) : (values.at(n / 2 - 1) + values.at(n / 2)) / 2;
+}
 
 // The p-th percentile (0..100) of `values`, by the nearest rank.
 inline double percentile(QList<double> values, double p)
