@@ -1,7 +1,8 @@
 // Times Next in the exam window over a 90-question exam of the delivered bank that
-// mixes its drag and fill-in questions with single and multiple choice (store the
-// answer on screen, clear it, show the next question) against a bare read of the
-// rows those questions involve.
+// holds every question type: its drag, fill-in, matching, hot-spot, tree-view,
+// simlet, testlet and router-simulation questions, the rest single and multiple
+// choice (store the answer on screen, clear it, show the next question), against a
+// bare read of the rows those questions involve.
 #include "app/bankbuilder.h"
 #include "platform/programfolder.h"
 #include "logic/session.h"
@@ -11,13 +12,15 @@
 #include "support/examfixture.h"
 #include "support/testdb.h"
 
+#include "benchutil.h"
+
 #include <QApplication>
 #include <QElapsedTimer>
 #include <QFile>
 #include <QHash>
+#include <QMap>
 #include <QTemporaryDir>
 #include <QWidget>
-#include <algorithm>
 #include <cstdio>
 #include <memory>
 
@@ -28,13 +31,6 @@ struct Question {
     QString type;
     QString text;
 };
-
-double median(QList<double> values)
-{
-    std::sort(values.begin(), values.end());
-    const qsizetype n = values.size();
-    return n % 2 ? values.at(n / 2) : (values.at(n / 2 - 1) + values.at(n / 2)) / 2;
-}
 
 // The rows a question of `type` reads when shown and stored, read bare.
 double readRows(const QList<Question> &exam)
@@ -51,7 +47,21 @@ double readRows(const QList<Question> &exam)
         {QStringLiteral("F1"), {QStringLiteral("SELECT * FROM FillNBlankType1 WHERE QId = ?")}},
         {QStringLiteral("F2"), {QStringLiteral("SELECT * FROM FillNBlankType2 WHERE QId = ?"),
                                 QStringLiteral("SELECT * FROM Coordinates1 WHERE QId = ?"),
-                                QStringLiteral("SELECT * FROM Type1ImagePath WHERE QID = ?")}}};
+                                QStringLiteral("SELECT * FROM Type1ImagePath WHERE QID = ?")}},
+        {QStringLiteral("D"), {QStringLiteral("SELECT * FROM DragNDrop WHERE QId = ?")}},
+        {QStringLiteral("HS"), {QStringLiteral("SELECT * FROM ImgCoord WHERE QId = ?"),
+                                QStringLiteral("SELECT * FROM HsIconCoord WHERE QId = ?")}},
+        {QStringLiteral("TW"), {QStringLiteral("SELECT * FROM NodeQus WHERE Qid = ?"),
+                                QStringLiteral("SELECT * FROM NodeAns WHERE Qid = ?"),
+                                QStringLiteral("SELECT * FROM TvwAnsSelected WHERE Qid = ?")}},
+        {QStringLiteral("SML"), {QStringLiteral("SELECT * FROM Simlet_Mqus WHERE Qid = ?"),
+                                 QStringLiteral("SELECT * FROM Simlet_SubQus WHERE Qid = ?"),
+                                 QStringLiteral("SELECT * FROM Simlet_Ans WHERE Qid = ?")}},
+        {QStringLiteral("TL"), {QStringLiteral("SELECT * FROM Testlet_Scmqus WHERE Qid = ?"),
+                                QStringLiteral("SELECT * FROM Testlet_ScsubQus WHERE Qid = ?"),
+                                QStringLiteral("SELECT * FROM Testlet_ScAns WHERE Qid = ?")}},
+        {QStringLiteral("SIM"), {QStringLiteral("SELECT * FROM Simulator_Confpath WHERE Qid = ?"),
+                                 QStringLiteral("SELECT * FROM Simulator_commands WHERE QId = ?")}}};
     QElapsedTimer timer;
     timer.start();
     int n = 0;
@@ -106,10 +116,10 @@ int main(int argc, char **argv)
     }
     app::setProgramFolder(source + QStringLiteral("/pictures"));
 
-    // A 90-question exam: every drag and fill-in question of the bank, the rest single
-    // and multiple choice, mixed.
+    // A 90-question exam: every question of the bank that is neither single nor multiple
+    // choice, the rest single and multiple choice, mixed.
     QList<Question> exam;
-    for (db::Recordset rs(QStringLiteral("SELECT QId, QType, QName FROM Questions WHERE QType IN ('DT', 'DT1', 'F1', 'F2') "
+    for (db::Recordset rs(QStringLiteral("SELECT QId, QType, QName FROM Questions WHERE QType NOT IN ('S', 'M') "
                                          "ORDER BY QId"));
          !rs.eof(); rs.moveNext())
         exam.append({rs.intField(0), rs.textField(1), rs.textField(2)});
@@ -152,11 +162,18 @@ int main(int argc, char **argv)
         walk(&nexts);
         reads << readRows(exam) / exam.size();
     }
-    std::sort(nexts.begin(), nexts.end());
-    const double next = median(nexts);
-    const double read = median(reads);
-    std::printf("%-32s %12s %14s %8s %14s\n", "exam", "Next (ms)", "read rows (ms)", "ratio", "95th pct (ms)");
-    std::printf("%-32s %12.3f %14.3f %8.1f %14.3f\n", qPrintable(QStringLiteral("90 questions, %1 drag/fill").arg(rich)),
-                next, read, next / read, nexts.at(int(nexts.size() * 0.95)));
+    const double next = bench::median(nexts);
+    const double read = bench::median(reads);
+    std::printf("%-36s %12s %14s %8s %14s\n", "exam", "Next (ms)", "read rows (ms)", "ratio", "95th pct (ms)");
+    std::printf("%-36s %12.3f %14.3f %8.1f %14.3f\n",
+                qPrintable(QStringLiteral("90 questions, %1 of the rich types").arg(rich)), next, read, next / read,
+                bench::percentile(nexts, 95));
+    QMap<QString, int> types;
+    for (const Question &q : exam)
+        ++types[q.type];
+    QStringList mix;
+    for (auto it = types.cbegin(); it != types.cend(); ++it)
+        mix << QStringLiteral("%1 %2").arg(it.key()).arg(it.value());
+    std::printf("types: %s\n", qPrintable(mix.join(QStringLiteral(", "))));
     return 0;
 }
