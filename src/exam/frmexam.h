@@ -180,7 +180,6 @@ private:
     // Review filter position and count.
     qint32 mintRevCount = 0;
     qint32 mintRevPos = 0;
-    qint32 mintPrevQuesInd = 0;
 
     // The candidate's text size (questions of single and multiple choice).
     qint16 mintFontSize = 12;

@@ -55,7 +55,6 @@ void frmExam::formLoad()
         }
     }
 
-    mintPrevQuesInd = 0;
     lblexamname->setText(logic::session().gstrExamTitle);
     revtooltip->setVisible(false);
 

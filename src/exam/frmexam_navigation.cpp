@@ -37,7 +37,6 @@ void frmExam::MoveQues(bool forward)
     } else if (!cmdnext->isEnabled()) {
         cmdnext->setEnabled(true);
     }
-    mintPrevQuesInd = mintCurQuesInd;
     {
         // The bookmarks and the answer of the question being left: one commit.
         db::Transaction tx;
