@@ -50,14 +50,7 @@ inline void copyPictures(const testing::TestDb &bank)
 // QuestIds and AnsIds for `qids` in this order, as the draw leaves them.
 inline void drawExam(testing::TestDb &bank, const QList<int> &qids)
 {
-    db::Transaction tx;
-    int answerIndex = 1;
-    for (int i = 0; i < qids.size(); ++i) {
-        bank.exec(QStringLiteral("INSERT INTO QuestIds (\"Index\", QId, DiffLvl) VALUES (?, ?, 'B')"), {i + 1, qids[i]});
-        for (int a : bank.ints(QStringLiteral("SELECT \"Index\" FROM Answers WHERE QId = ? ORDER BY \"Index\""), {qids[i]}))
-            bank.exec(QStringLiteral("INSERT INTO AnsIds (\"Index\", AnsId, Qid) VALUES (?, ?, ?)"), {answerIndex++, a, qids[i]});
-    }
-    tx.commit();
+    bank.drawExam(qids);
 }
 
 // The exam variables the mode window sets, then the exam window shown.
