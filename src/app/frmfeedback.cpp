@@ -5,6 +5,7 @@
 #include "platform/controls.h"
 #include "platform/fonts.h"
 #include "platform/msgbox.h"
+#include "platform/nestedloops.h"
 #include "platform/units.h"
 
 #include <QEventLoop>
@@ -112,13 +113,7 @@ void frmfeedback::formLoad()
     txttoaddr->setText(QString::fromLatin1(kSupportAddress));
 }
 
-void frmfeedback::formUnload()
-{
-    clockfollowers::unfollow(this);
-    // Unloaded while a send waits (the exam's time ran out): stop waiting.
-    if (m_wait)
-        m_wait->exit(1);
-}
+void frmfeedback::formUnload() { clockfollowers::unfollow(this); }
 
 bool frmfeedback::eventFilter(QObject *watched, QEvent *event)
 {
@@ -143,22 +138,22 @@ void frmfeedback::limitMessageLength()
 
 void frmfeedback::cmdsend_Click()
 {
-    if (txtfromaddr->text().isEmpty()) {
-        MsgBox::show(QStringLiteral("Please enter the from address"), MsgBox::Information);
-        txtfromaddr->setFocus();
-        return;
-    }
-    if (!txtfromaddr->text().contains(QLatin1Char('@'))) {
-        MsgBox::show(QStringLiteral("Invalid email id"));
-        txtfromaddr->clear();
-        txtfromaddr->setFocus();
-        return;
-    }
-    if (txtmessage->toPlainText().isEmpty()) {
-        MsgBox::show(QStringLiteral("Please enter the message body"), MsgBox::Information);
-        txtmessage->setFocus();
-        return;
-    }
+    // Each refusal puts the focus back into its box, unless the window ended while the
+    // message was open (the exam's time ran out).
+    auto refuse = [this](const QString &text, int style, QWidget *focus, QLineEdit *clear = nullptr) {
+        MsgBox::show(text, style);
+        if (hasEnded())
+            return;
+        if (clear)
+            clear->clear();
+        focus->setFocus();
+    };
+    if (txtfromaddr->text().isEmpty())
+        return refuse(QStringLiteral("Please enter the from address"), MsgBox::Information, txtfromaddr);
+    if (!txtfromaddr->text().contains(QLatin1Char('@')))
+        return refuse(QStringLiteral("Invalid email id"), MsgBox::OkOnly, txtfromaddr, txtfromaddr);
+    if (txtmessage->toPlainText().isEmpty())
+        return refuse(QStringLiteral("Please enter the message body"), MsgBox::Information, txtmessage);
 
     // Every value is percent-encoded, so an "&" or "=" typed into a box stays in its field.
     const QByteArray body = QByteArrayLiteral("XML=") + QByteArrayLiteral("&from=") + encoded(txtfromaddr->text())
@@ -166,13 +161,12 @@ void frmfeedback::cmdsend_Click()
                             + encoded(txtsubject->text()) + QByteArrayLiteral("&body=")
                             + encoded(txtmessage->toPlainText());
 
-    QPointer<frmfeedback> self(this);
     QString answer;
     const bool sent = post(body, &answer);
-    if (!self || !self->isLoaded())
+    if (hasEnded())
         return;
     MsgBox::show(sent ? answer : QStringLiteral("Error while sending or please check your internet connection"));
-    self->unload();
+    unload();
 }
 
 bool frmfeedback::post(const QByteArray &body, QString *answer)
@@ -203,12 +197,11 @@ bool frmfeedback::post(const QByteArray &body, QString *answer)
     connect(reply, &QNetworkReply::finished, &loop, &QEventLoop::quit);
     connect(reply, &QNetworkReply::readyRead, &loop, take);
     limit.start(feedbackTimeoutMs());
-    QPointer<frmfeedback> self(this);
-    m_wait = &loop;
-    if (!reply->isFinished())
+    if (!reply->isFinished()) {
+        // Unloaded while the send waits (the exam's time ran out): stop waiting.
+        nestedloops::Loop running({this}, [&loop] { loop.exit(1); });
         loop.exec(QEventLoop::ExcludeUserInputEvents);
-    if (self)
-        self->m_wait = nullptr;
+    }
 
     const bool finished = reply->isFinished();
     bool ok = false;

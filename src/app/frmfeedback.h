@@ -3,9 +3,6 @@
 
 #include "platform/form.h"
 
-#include <QPointer>
-
-class QEventLoop;
 class QLineEdit;
 class QPlainTextEdit;
 
@@ -39,6 +36,4 @@ private:
     QLineEdit *txttoaddr = nullptr;
     QLineEdit *txtsubject = nullptr;
     QPlainTextEdit *txtmessage = nullptr;
-    // The wait for the server's answer while a send runs.
-    QPointer<QEventLoop> m_wait;
 };

@@ -12,6 +12,7 @@ namespace app {
 void installFatalDatabaseHandler()
 {
     db::setFailureHandler([](const QString &message) {
+        setEnding(true);
         MsgBox::show(QStringLiteral("A database error occurred and the program must end.\n\n%1").arg(message),
                      MsgBox::Critical);
         endProgram(2);

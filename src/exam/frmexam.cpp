@@ -19,7 +19,6 @@
 #include <QMenu>
 #include <QMenuBar>
 #include <QMouseEvent>
-#include <QPointer>
 #include <QPushButton>
 #include <QTextEdit>
 #include <QTimer>
@@ -261,20 +260,20 @@ void frmExam::setVisible(bool visible)
 
 void frmExam::cmdExhibit_Click()
 {
-    QPointer<frmExam> self(this);
     mblnExhibitOpen = logic::kTrue;
     nav::go(nav::routes().openExhibit);
-    if (self)
-        mblnExhibitOpen = logic::kFalse;
+    if (hasEnded())
+        return;   // the time ran out while it was open
+    mblnExhibitOpen = logic::kFalse;
 }
 
 void frmExam::cmdFlash_Click()
 {
-    QPointer<frmExam> self(this);
     mblnFlashOpen = logic::kTrue;
     nav::go(nav::routes().openFlashCard);
-    if (self)
-        mblnFlashOpen = logic::kFalse;
+    if (hasEnded())
+        return;
+    mblnFlashOpen = logic::kFalse;
 }
 
 void frmExam::lblsendfeedback_Click() { nav::go(nav::routes().openFeedback); }

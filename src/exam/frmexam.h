@@ -192,8 +192,6 @@ private:
     bool mblnExamEnded = false;
     // The time is up: the end runs without asking.
     bool mblnTimeUp = false;
-    // The end-of-exam question is open.
-    bool mblnAskingEnd = false;
     // The start found no time left: the window closes without being shown.
     bool mblnStartFailed = false;
 };

@@ -16,7 +16,6 @@
 #include <QDir>
 #include <QFile>
 #include <QLabel>
-#include <QPointer>
 #include <QPushButton>
 #include <QTextEdit>
 #include <QTimer>
@@ -164,7 +163,8 @@ QString frmExam::ClockText() const
 
 void frmExam::tmrExamTime_Timer()
 {
-    if (mblnExamEnded || mblnTimeUp || mblnStartFailed || IsResultView())
+    // A fatal error on screen ends the program: the clock stands still meanwhile.
+    if (mblnExamEnded || mblnTimeUp || mblnStartFailed || IsResultView() || app::isEnding())
         return;
     --mintSecsLeft;
     if (mintSecsLeft < 0) {
@@ -188,14 +188,13 @@ void frmExam::tmrExamTime_Timer()
 
 void frmExam::TimeUp()
 {
+    // The time may run out while a message box of this window is open (the last
+    // question, Reset, the end-of-exam question, ...): the box stays until the exam
+    // ends below, then closes with its escape answer and its code returns untouched.
     tmrExamTime->stop();
     mblnTimeUp = true;
-    if (mblnAskingEnd)
-        return;   // the end-of-exam question that is open ends the exam when it returns
-
-    QPointer<frmExam> self(this);
     MsgBox::show(kTimeOutText, MsgBox::Information, kTimeOutTitle);
-    if (!self)
+    if (hasEnded())
         return;
     // With no child window open, Next and Previous go; the open windows are closed
     // through their own close (that of the review list ends the exam).
@@ -207,7 +206,7 @@ void frmExam::TimeUp()
     mblnFlashOpen = logic::kFalse;
     mblnReviewOpen = logic::kFalse;
     clockfollowers::closeAllAtTimeUp();
-    if (!self || mblnExamEnded)
+    if (hasEnded() || mblnExamEnded)
         return;
     unload();   // ends the exam without asking
 }
@@ -237,18 +236,11 @@ bool frmExam::formQueryUnload(UnloadMode mode)
         return true;
     }
     if (!mblnTimeUp) {
-        QPointer<frmExam> self(this);
-        mblnAskingEnd = true;
         const int answer = MsgBox::show(QStringLiteral("Do you want to end the exam"), MsgBox::YesNo,
                                         QStringLiteral("End Exam"));
-        if (!self)
-            return true;
-        mblnAskingEnd = false;
-        if (mblnExamEnded)
-            return true;
-        if (mblnTimeUp)
-            MsgBox::show(kTimeOutText, MsgBox::Information, kTimeOutTitle);   // ran out while asking
-        else if (answer != MsgBox::Yes)
+        if (hasEnded())
+            return true;   // the time ran out while asking, and the exam has ended
+        if (answer != MsgBox::Yes)
             return false;
     }
     return EndExam(mode);

@@ -9,7 +9,6 @@
 
 #include <QCheckBox>
 #include <QLabel>
-#include <QPointer>
 #include <QPushButton>
 
 void frmExam::cmdnext_Click() { MoveNextQues(); }
@@ -64,11 +63,10 @@ void frmExam::MoveQues(bool forward)
 
     // The end of the list: say so and show the question on screen again as stored.
     (forward ? cmdnext : cmdPrev)->setEnabled(false);
-    QPointer<frmExam> self(this);
     MsgBox::show(forward ? QStringLiteral("You are at the last question") : QStringLiteral("You are at the first question"),
                  MsgBox::Information);
-    if (!self || mblnExamEnded)
-        return;
+    if (hasEnded())
+        return;   // the time ran out while the box was open
     if (mintCurQuesInd == 0)
         return;   // no question was ever shown: there is nothing to show again
     ClearQuesControls(strQuestType);
@@ -121,10 +119,9 @@ void frmExam::cmdReview_Click()
     logic::session().gblnRevIncorrect = logic::kFalse;
     // The review list of all questions, modal; while it is open it may start one of
     // the filtered reviews below.
-    QPointer<frmExam> self(this);
     nav::go(nav::routes().openReviewList);
-    if (!self)
-        return;
+    if (hasEnded())
+        return;   // ended from the list, or the time ran out
     mblnReviewOpen = logic::kFalse;
 }
 
@@ -137,7 +134,8 @@ bool frmExam::StartReview(const QString &countSql, const QString &startSql, cons
     db::Recordset rs(startSql);
     if (rs.eof()) {
         MsgBox::show(emptyMessage, MsgBox::OkOnly);
-        flag = logic::kFalse;
+        if (!hasEnded())
+            flag = logic::kFalse;
         return false;
     }
     firstIndex = rs.intField(QStringLiteral("Index"));

@@ -7,7 +7,6 @@
 #include "platform/msgbox.h"
 #include "platform/units.h"
 
-#include <QPointer>
 #include <QPushButton>
 
 bool frmExam::isShowAnswerOn() const { return backcolor::get(cmdShowAns, colors::ButtonFace) == colors::White; }
@@ -37,11 +36,10 @@ void frmExam::cmdReset_Click()
     if (isShowAnswerOn())
         setShowAnswerOff();
 
-    QPointer<frmExam> self(this);
     const int answer = MsgBox::show(QStringLiteral("Do you want to reset the answers?"), MsgBox::YesNo | MsgBox::Question,
                                     QStringLiteral("Reset"));
-    if (!self || mblnExamEnded || answer != MsgBox::Yes)
-        return;
+    if (hasEnded() || answer != MsgBox::Yes)
+        return;   // No, or the time ran out while asking
     if (questiontypes::QuestionPanel *p = panel(strQuestType))
         p->reset();
 }

@@ -114,7 +114,8 @@ void frmResBrief::cmdDelRes_Click()
         return;
     }
     if (MsgBox::show(QStringLiteral("Do You Want to Delete the Selected Result"), MsgBox::YesNo, QStringLiteral("Resuts"))
-        != MsgBox::Yes)
+            != MsgBox::Yes
+        || hasEnded())
         return;
     const QList<logic::SavedResult> results = logic::savedResults(session().gstrUserName);
     if (row >= results.size())

@@ -1,5 +1,6 @@
 #include "platform/form.h"
 
+#include "platform/nestedloops.h"
 #include "platform/units.h"
 
 #include <QCloseEvent>
@@ -85,7 +86,7 @@ Form::~Form() { forms::forget(this); }
 
 void Form::load()
 {
-    if (m_loaded || m_loading)
+    if (m_loaded || m_loading || m_ended)
         return;
     m_loading = true;
     formLoad();
@@ -95,9 +96,12 @@ void Form::load()
 
 bool Form::unload()
 {
-    if (!m_loaded || m_unloading)
+    if (!m_loaded || m_ended)
         return true;
-    if (!formQueryUnload(UnloadMode::FromCode))
+    const bool agreed = formQueryUnload(UnloadMode::FromCode);
+    if (m_ended)
+        return true;   // a box the query showed was open when the window ended
+    if (!agreed)
         return false;
     finishUnload();
     return true;
@@ -105,13 +109,16 @@ bool Form::unload()
 
 void Form::finishUnload()
 {
-    m_unloading = true;
+    m_ended = true;
     formUnload();
     m_loaded = false;
     forms::forget(this);
     hide();
     emit formUnloaded();
-    deleteLater();
+    // Boxes and modal windows still open over this one close with their escape answer;
+    // the window itself goes once every nested loop has returned.
+    nestedloops::windowEnded(this);
+    nestedloops::deleteWhenOutermostReturns(this);
     // A window loaded by the code that unloaded this one counts: check once that code has run.
     QTimer::singleShot(0, &forms::quitIfNoneLoaded);
 }
@@ -128,7 +135,9 @@ void Form::showForm()
 void Form::showModal()
 {
     load();
-    QPointer<Form> self(this);
+    if (!m_loaded)
+        return;
+    QWidget *over = nestedloops::currentOwner();
     setWindowModality(Qt::ApplicationModal);
     m_modal = true;
     show();
@@ -136,10 +145,18 @@ void Form::showModal()
     QEventLoop loop;
     connect(this, &Form::formUnloaded, &loop, &QEventLoop::quit);
     connect(this, &Form::formHidden, &loop, &QEventLoop::quit);
-    loop.exec(QEventLoop::DialogExec);
-    if (self) {
-        self->m_modal = false;
-        self->setWindowModality(Qt::NonModal);
+    {
+        // Should the window it was opened over end, this one closes as its close box would
+        // close it, or is at least hidden.
+        nestedloops::Loop running({this, over}, [this, &loop] {
+            if (!unload())
+                hide();
+            loop.quit();
+        });
+        loop.exec(QEventLoop::DialogExec);
+        // Still here whatever happened meanwhile: windows go once the outermost loop returns.
+        m_modal = false;
+        setWindowModality(Qt::NonModal);
     }
 }
 
@@ -189,14 +206,15 @@ void Form::centreOnScreen()
 
 void Form::closeEvent(QCloseEvent *event)
 {
-    if (!m_loaded || m_unloading) {
+    if (!m_loaded || m_ended) {
         event->accept();
         return;
     }
     // The program itself never closes a window this way (it unloads it), so a
     // close event is the user's request: title-bar button, window menu, Alt+F4.
-    if (!formQueryUnload(UnloadMode::UserClose)) {
-        event->ignore();
+    const bool agreed = formQueryUnload(UnloadMode::UserClose);
+    if (m_ended || !agreed) {
+        event->ignore();   // refused, or ended meanwhile from inside a box the query showed
         return;
     }
     event->ignore();   // finishUnload hides and deletes the window itself

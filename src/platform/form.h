@@ -1,5 +1,6 @@
 // Base of every window: one instance per window class, created on first use,
-// loaded explicitly (its load handler runs once) and unloaded explicitly.
+// loaded explicitly (its load handler runs once) and unloaded explicitly. An
+// unloaded window is deleted once no nested event loop runs (platform/nestedloops.h).
 #pragma once
 
 #include <QMainWindow>
@@ -17,6 +18,9 @@ public:
     ~Form() override;
 
     bool isLoaded() const { return m_loaded; }
+    // The window has been unloaded (or is being unloaded): code that waited in a nested
+    // loop (a message box, a modal window) returns at once when this is true.
+    bool hasEnded() const { return m_ended; }
     // Runs the load handler the first time; later calls do nothing.
     void load();
     // Unloads from code: the query handler may refuse; true when unloaded.
@@ -24,7 +28,8 @@ public:
     bool unload();
     // Loads (if needed) and shows the window, not modal.
     void showForm();
-    // Loads (if needed), shows the window modal and returns once it is hidden or unloaded.
+    // Loads (if needed), shows the window modal and returns once it is hidden or unloaded
+    // (also when the window it was opened over ends meanwhile).
     void showModal();
     bool isShownModal() const { return m_modal; }
 
@@ -66,7 +71,7 @@ private:
     QWidget *m_client = nullptr;
     bool m_loaded = false;
     bool m_loading = false;
-    bool m_unloading = false;
+    bool m_ended = false;
     bool m_modal = false;
 };
 

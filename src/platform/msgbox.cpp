@@ -1,13 +1,17 @@
 #include "platform/msgbox.h"
 
+#include "platform/nestedloops.h"
+
 #include <QApplication>
 #include <QMessageBox>
+#include <QPointer>
 #include <QPushButton>
 
 namespace MsgBox {
 namespace {
 
 bool g_scripted = false;
+bool g_recordReal = false;
 QList<int> g_queue;
 QList<Shown> g_shown;
 std::function<void(const Shown &)> g_unscripted;
@@ -47,6 +51,16 @@ QMessageBox::Icon iconOf(int style)
     }
 }
 
+int escapeAnswer(const QList<QPair<int, QMessageBox::StandardButton>> &buttons)
+{
+    // Cancel or No where offered, else the only or first button.
+    for (int answer : {int(Cancel), int(No)})
+        for (const auto &b : buttons)
+            if (b.first == answer)
+                return answer;
+    return buttons.first().first;
+}
+
 } // namespace
 
 QString programTitle() { return QStringLiteral("Quizmere"); }
@@ -63,22 +77,36 @@ int show(const QString &text, int style, const QString &title)
             g_unscripted(g_shown.last());
         return firstButton(style);
     }
-    QMessageBox box(iconOf(style), caption, text, QMessageBox::NoButton, QApplication::activeWindow());
-    box.setTextFormat(Qt::PlainText);
+    if (g_recordReal)
+        g_shown << Shown{text, caption, style};
+
+    // On the heap, behind a guard: whatever ends while the box is open, the box is
+    // deleted here, once, and only if it still exists.
+    QWidget *owner = nestedloops::currentOwner();
+    QPointer<QMessageBox> box = new QMessageBox(iconOf(style), caption, text, QMessageBox::NoButton,
+                                                QApplication::activeWindow());
+    box->setTextFormat(Qt::PlainText);
     const auto buttons = buttonsOf(style);
     for (const auto &b : buttons)
-        box.addButton(b.second);
-    box.exec();
-    const QMessageBox::StandardButton pressed = box.standardButton(box.clickedButton());
-    for (const auto &b : buttons)
-        if (b.second == pressed)
-            return b.first;
-    // Closed without a button: the escape answer (Cancel or No where offered, else OK).
-    for (int answer : {int(Cancel), int(No)})
-        for (const auto &b : buttons)
-            if (b.first == answer)
-                return answer;
-    return buttons.first().first;
+        box->addButton(b.second);
+
+    int answer = escapeAnswer(buttons);
+    {
+        nestedloops::Loop running({owner}, [box] {
+            if (box)
+                box->reject();
+        });
+        box->exec();
+        if (box && !running.closedByEnd()) {
+            // Closed without a button (Esc, close box) gives the escape answer.
+            const QMessageBox::StandardButton pressed = box->standardButton(box->clickedButton());
+            for (const auto &b : buttons)
+                if (b.second == pressed)
+                    answer = b.first;
+        }
+    }
+    delete box.data();
+    return answer;
 }
 
 void setScripted(bool on)
@@ -86,6 +114,8 @@ void setScripted(bool on)
     g_scripted = on;
     clear();
 }
+
+void setRealBoxesRecorded(bool on) { g_recordReal = on; }
 
 bool isScripted() { return g_scripted; }
 void setUnscriptedHandler(std::function<void(const Shown &)> handler) { g_unscripted = std::move(handler); }

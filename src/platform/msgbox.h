@@ -15,7 +15,9 @@ enum Style {
 };
 enum Answer { Ok = 1, Cancel = 2, Abort = 3, Retry = 4, Ignore = 5, Yes = 6, No = 7 };
 
-// Shows `text` and returns the button pressed.
+// Shows `text` and returns the button pressed. When the window the box was opened
+// over ends while it is open, the box closes and gives its escape answer (Cancel or No
+// where offered, else OK); the caller then checks its window (Form::hasEnded).
 int show(const QString &text, int style = OkOnly, const QString &title = QString());
 
 // The default title of message boxes.
@@ -32,6 +34,8 @@ struct Shown {
 // than one button and no queued answer is also handed to the unscripted handler.
 void setScripted(bool on);
 bool isScripted();
+// With real boxes (not scripted), tests may still have every box recorded.
+void setRealBoxesRecorded(bool on);
 void setUnscriptedHandler(std::function<void(const Shown &)> handler);
 void queueAnswer(int answer);
 QList<Shown> shown();

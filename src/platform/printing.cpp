@@ -1,5 +1,7 @@
 #include "platform/printing.h"
 
+#include "platform/nestedloops.h"
+
 #include <QPainter>
 #include <QPrintDialog>
 #include <QPrinter>
@@ -38,7 +40,8 @@ Outcome printWidget(QWidget *window, QWidget *source, bool askCopies, QString *e
         accepted = dialogScript()(printer);
     } else {
         QPrintDialog dialog(&printer, window);
-        accepted = dialog.exec() == QDialog::Accepted;
+        nestedloops::Loop running({window}, [&dialog] { dialog.reject(); });
+        accepted = dialog.exec() == QDialog::Accepted && !running.closedByEnd();
     }
     if (!accepted)
         return Outcome::Cancelled;

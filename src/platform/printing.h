@@ -15,7 +15,8 @@ enum class Outcome { Printed, Cancelled, Failed };
 
 // Shows the printer dialog for `window` and prints `source` `copies` times in the
 // orientation the dialog gives (with `askCopies` the dialog's copy count is used).
-// Cancel prints nothing. On failure `error` says why.
+// Cancel prints nothing, and so does a window that ends while its dialog is open.
+// On failure `error` says why.
 Outcome printWidget(QWidget *window, QWidget *source, bool askCopies, QString *error);
 
 // Tests: the dialog is not shown; `answer` gets the printer and returns whether the

@@ -11,6 +11,7 @@ namespace app {
 namespace {
 QString g_folder;
 ExitHandler g_exit;
+bool g_ending = false;
 } // namespace
 
 QString programFolder() { return g_folder; }
@@ -35,6 +36,9 @@ QString programFile(const QString &relative)
 }
 
 void setExitHandler(ExitHandler handler) { g_exit = std::move(handler); }
+
+void setEnding(bool ending) { g_ending = ending; }
+bool isEnding() { return g_ending; }
 
 void endProgram(int status)
 {

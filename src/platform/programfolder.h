@@ -19,6 +19,10 @@ using ExitHandler = std::function<void(int status)>;
 void setExitHandler(ExitHandler handler);
 // Ends the program with `status` through the exit handler.
 void endProgram(int status);
+// The program is on its way out: a fatal error is being reported, and the program ends
+// once its message is closed. Nothing starts meanwhile (the exam clock stands still).
+void setEnding(bool ending);
+bool isEnding();
 
 // The command that ExitProgram starts for `folder`, or empty when it starts none.
 QString launcherCommand(const QString &folder);

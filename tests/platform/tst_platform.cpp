@@ -6,11 +6,16 @@
 #include "platform/datasource.h"
 #include "platform/form.h"
 #include "platform/msgbox.h"
+#include "platform/nestedloops.h"
+#include "platform/printing.h"
 #include "platform/units.h"
 #include "support/gui.h"
+#include "support/realboxes.h"
 #include "support/testdb.h"
 
+#include <QFile>
 #include <QLabel>
+#include <QPrintDialog>
 #include <QSettings>
 #include <QTest>
 
@@ -20,6 +25,7 @@ namespace {
 int g_loads = 0;
 int g_unloads = 0;
 bool g_refuse = false;
+bool g_askOnce = false;   // the next unload asks first, in a box
 } // namespace
 
 class frmProbe : public Form {
@@ -29,8 +35,18 @@ public:
 
 protected:
     void formLoad() override { ++g_loads; }
-    bool formQueryUnload(UnloadMode) override { return !g_refuse; }
+    bool formQueryUnload(UnloadMode) override
+    {
+        if (std::exchange(g_askOnce, false))
+            return MsgBox::show(QStringLiteral("Close it?"), MsgBox::YesNo) == MsgBox::Yes;
+        return !g_refuse;
+    }
     void formUnload() override { ++g_unloads; }
+};
+
+// A window shown modal over the probe.
+class frmProbeModal : public Form {
+    Q_OBJECT
 };
 
 class TestPlatform : public QObject {
@@ -228,6 +244,79 @@ private slots:
         QVERIFY(forms::get<frmProbe>() != nullptr);
         QCOMPARE(forms::get<frmProbe>()->value, 0);  // a fresh instance
         forms::destroyAll();
+    }
+
+    // A window that ends while nested loops run over it: a box, a modal window with a
+    // box over it, its own closing question, the printer dialog.
+    void windowEndingUnderOpenLoops_data()
+    {
+        QTest::addColumn<QString>("open");
+        QTest::newRow("box") << "box";
+        QTest::newRow("modal window and a box over it") << "modal";
+        QTest::newRow("its own closing question") << "question";
+        QTest::newRow("printer dialog") << "printer";
+    }
+    void windowEndingUnderOpenLoops()
+    {
+        QFETCH(QString, open);
+        TestDb bank;
+        g_loads = g_unloads = 0;
+        g_refuse = false;
+        frmProbe *probe = forms::get<frmProbe>();
+        probe->showForm();
+        QVERIFY(QTest::qWaitForWindowActive(probe));
+        QPointer<frmProbe> guard(probe);
+        QPointer<frmProbeModal> modal;
+        RealBoxes real;
+        LeftoverBoxes watchdog;
+        int depthWhenEnded = -1;
+        bool aliveAfterLoops = false;
+        auto endProbe = [&] {
+            depthWhenEnded = nestedloops::depth();
+            g_askOnce = false;
+            QVERIFY(probe->unload());
+        };
+
+        if (open == QLatin1String("box")) {
+            whenBoxOpen(QStringLiteral("Keep going?"), [&](QMessageBox *) { endProbe(); });
+            QCOMPARE(MsgBox::show(QStringLiteral("Keep going?"), MsgBox::YesNoCancel), int(MsgBox::Cancel));
+            aliveAfterLoops = guard && probe->hasEnded();
+        } else if (open == QLatin1String("modal")) {
+            whenModal([&](QWidget *w) {
+                modal = qobject_cast<frmProbeModal *>(w);
+                QVERIFY(modal);
+                whenBoxOpen(QStringLiteral("Over the modal window"), [&](QMessageBox *) { endProbe(); });
+                QCOMPARE(MsgBox::show(QStringLiteral("Over the modal window"), MsgBox::OkCancel), int(MsgBox::Cancel));
+                QVERIFY(modal && modal->hasEnded());
+            });
+            forms::get<frmProbeModal>()->showModal();
+            aliveAfterLoops = guard && probe->hasEnded() && modal && modal->hasEnded();
+        } else if (open == QLatin1String("question")) {
+            g_askOnce = true;
+            whenBoxOpen(QStringLiteral("Close it?"), [&](QMessageBox *) { endProbe(); });
+            QVERIFY(probe->unload());
+            aliveAfterLoops = guard && probe->hasEnded();
+        } else {
+            const QString pdf = bank.folder() + QStringLiteral("/printed.pdf");
+            printing::setPdfOutput(pdf);
+            whenModal([&](QWidget *w) {
+                QVERIFY(qobject_cast<QPrintDialog *>(w));
+                endProbe();
+            });
+            QString error;
+            QCOMPARE(printing::printWidget(probe, probe->client(), false, &error), printing::Outcome::Cancelled);
+            printing::setPdfOutput(QString());
+            QVERIFY(!QFile::exists(pdf));
+            aliveAfterLoops = guard && probe->hasEnded();
+        }
+
+        QCOMPARE(depthWhenEnded, open == QLatin1String("modal") ? 2 : 1);
+        QVERIFY2(aliveAfterLoops, "a window was destroyed while a loop ran over it");
+        QCOMPARE(g_unloads, 1);
+        QCOMPARE(watchdog.answered(), QStringList());   // every box closed with the window
+        QVERIFY(!QApplication::activeModalWidget());
+        QCOMPARE(nestedloops::depth(), 0);
+        QTRY_VERIFY(!guard && !modal);   // and then it goes
     }
 
     void controlArrayElementsCopyTheTemplate()

@@ -7,6 +7,7 @@
 #include "platform/fonts.h"
 #include "platform/form.h"
 #include "platform/msgbox.h"
+#include "platform/programfolder.h"
 #include "platform/random.h"
 
 #include <QFile>
@@ -46,6 +47,7 @@ TestDb::TestDb(bool open)
     logic::session().reset();
     MsgBox::clear();
     resetExits();
+    app::setEnding(false);
     {
         QFile f(bankPath());
         f.open(QIODevice::WriteOnly);
