@@ -154,6 +154,9 @@ void frmDrag::formLoad()
         for (QLabel *l : {question, option, answer}) {
             l->setEnabled(false);
             l->setVisible(true);
+            // The label keeps its width unless a word of its text is wider.
+            if (l->minimumSizeHint().width() > l->width())
+                l->resize(l->minimumSizeHint().width(), l->height());
             tw::fitHeight(l);
         }
         ++mintRows;
