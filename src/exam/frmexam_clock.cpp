@@ -9,6 +9,7 @@
 #include "platform/database.h"
 #include "platform/msgbox.h"
 #include "platform/navigation.h"
+#include "platform/nestedloops.h"
 #include "platform/programfolder.h"
 #include "platform/resizeform.h"
 
@@ -188,11 +189,12 @@ void frmExam::tmrExamTime_Timer()
 
 void frmExam::TimeUp()
 {
-    // The time may run out while a message box of this window is open (the last
-    // question, Reset, the end-of-exam question, ...): the box stays until the exam
-    // ends below, then closes with its escape answer and its code returns untouched.
+    // The time may run out while a message box is open over this window (the last
+    // question, Reset, the end-of-exam question, ...): it closes now with its escape
+    // answer, and its code returns untouched once the exam has ended below.
     tmrExamTime->stop();
     mblnTimeUp = true;
+    nestedloops::closeMessageBoxesOver(this);
     MsgBox::show(kTimeOutText, MsgBox::Information, kTimeOutTitle);
     if (hasEnded())
         return;

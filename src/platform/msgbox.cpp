@@ -92,10 +92,13 @@ int show(const QString &text, int style, const QString &title)
 
     int answer = escapeAnswer(buttons);
     {
-        nestedloops::Loop running({owner}, [box] {
-            if (box)
-                box->reject();
-        });
+        nestedloops::Loop running(
+            {owner},
+            [box] {
+                if (box)
+                    box->reject();
+            },
+            nestedloops::Kind::MessageBox);
         box->exec();
         if (box && !running.closedByEnd()) {
             // Closed without a button (Esc, close box) gives the escape answer.

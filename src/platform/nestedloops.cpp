@@ -2,11 +2,14 @@
 
 #include <QApplication>
 
+#include <optional>
+
 namespace nestedloops {
 
 struct LoopEntry {
     QList<QPointer<QWidget>> over;
     std::function<void()> close;
+    Kind kind = Kind::Other;
     bool closing = false;
 };
 
@@ -34,8 +37,9 @@ bool runsOver(const LoopEntry *entry, const QWidget *window)
 
 } // namespace
 
-Loop::Loop(const QList<QWidget *> &over, std::function<void()> closeWithEscape) : m_entry(new LoopEntry)
+Loop::Loop(const QList<QWidget *> &over, std::function<void()> closeWithEscape, Kind kind) : m_entry(new LoopEntry)
 {
+    m_entry->kind = kind;
     for (QWidget *w : over)
         if (w)
             m_entry->over << w;
@@ -74,7 +78,12 @@ QWidget *currentOwner()
     return nullptr;
 }
 
-void windowEnded(QWidget *window)
+namespace {
+
+// Closes the first loop that runs over `window` and every loop above it (of `kind`
+// only, when given), innermost first: an outer loop can only return once the loops
+// above it have.
+void closeOver(QWidget *window, std::optional<Kind> kind)
 {
     if (!window)
         return;
@@ -85,16 +94,21 @@ void windowEnded(QWidget *window)
             first = i;
     if (first < 0)
         return;
-    // Innermost first: an outer loop can only return once the loops above it have.
     for (qsizetype i = loops.size() - 1; i >= first; --i) {
         LoopEntry *entry = loops.at(i);
-        if (!stack().contains(entry) || entry->closing)
+        if (!stack().contains(entry) || entry->closing || (kind && entry->kind != *kind))
             continue;
         entry->closing = true;
         if (entry->close)
             entry->close();
     }
 }
+
+} // namespace
+
+void windowEnded(QWidget *window) { closeOver(window, std::nullopt); }
+
+void closeMessageBoxesOver(QWidget *window) { closeOver(window, Kind::MessageBox); }
 
 void deleteWhenOutermostReturns(QObject *object)
 {

@@ -22,12 +22,14 @@ namespace nestedloops {
 
 struct LoopEntry;
 
+enum class Kind { MessageBox, Other };
+
 class Loop {
 public:
     // A loop that runs over the windows `over` (the window of the code that opens it,
     // and for a modal window that window itself); `closeWithEscape` ends the loop as
     // its escape key or close box would.
-    Loop(const QList<QWidget *> &over, std::function<void()> closeWithEscape);
+    Loop(const QList<QWidget *> &over, std::function<void()> closeWithEscape, Kind kind = Kind::Other);
     ~Loop();
     Loop(const Loop &) = delete;
     Loop &operator=(const Loop &) = delete;
@@ -49,6 +51,10 @@ QWidget *currentOwner();
 // `window` ends: the first loop that runs over it (or over one of its child windows)
 // and every loop above that one close with their escape answer.
 void windowEnded(QWidget *window);
+
+// `window` is about to end: of the loops windowEnded would close, the message boxes
+// close now, with their escape answer (the modal windows stay until it ends).
+void closeMessageBoxesOver(QWidget *window);
 
 // Deletes `object` once no nested loop runs (later, from the event loop, either way).
 void deleteWhenOutermostReturns(QObject *object);

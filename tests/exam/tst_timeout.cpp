@@ -223,9 +223,15 @@ private slots:
         QString openWhenTimedOut;
         // The next tick, from inside the loop of what is open: the time-out's own box
         // is answered as a candidate answers it.
+        QStringList boxesBesideTheTimeOut;
         auto runOut = [&](const QString &what) {
             openWhenTimedOut = what;
-            whenBoxOpen(kTimeOut, [](QMessageBox *box) { box->button(QMessageBox::Ok)->click(); });
+            whenBoxOpen(kTimeOut, [&](QMessageBox *box) {
+                for (QWidget *w : QApplication::topLevelWidgets())
+                    if (auto *other = qobject_cast<QMessageBox *>(w); other && other != box && other->isVisible())
+                        boxesBesideTheTimeOut << other->text();
+                box->button(QMessageBox::Ok)->click();
+            });
             timedOut = true;
             exam->tmrExamTime_Timer();
         };
@@ -251,6 +257,7 @@ private slots:
         QVERIFY2(timedOut, "the time did not run out inside the open box or window");
         QCOMPARE(openWhenTimedOut, r.where == Where::AboutBox ? QStringLiteral("frmAbout") : r.waitFor);
         // Every box the program showed closed by itself, and the time-out was told once.
+        QCOMPARE(boxesBesideTheTimeOut, QStringList());   // the box that was open went first
         QCOMPARE(watchdog.answered(), QStringList());
         QVERIFY(!openBox());
         QStringList expected{kTimeOut};
