@@ -3,6 +3,7 @@
 #include <QApplication>
 
 #include <optional>
+#include <utility>
 
 namespace nestedloops {
 
@@ -37,20 +38,19 @@ bool runsOver(const LoopEntry *entry, const QWidget *window)
 
 } // namespace
 
-Loop::Loop(const QList<QWidget *> &over, std::function<void()> closeWithEscape, Kind kind) : m_entry(new LoopEntry)
+Loop::Loop(const QList<QWidget *> &over, std::function<void()> closeWithEscape, Kind kind) : m_entry(std::make_unique<LoopEntry>())
 {
     m_entry->kind = kind;
     for (QWidget *w : over)
         if (w)
             m_entry->over << w;
     m_entry->close = std::move(closeWithEscape);
-    stack().append(m_entry);
+    stack().append(m_entry.get());
 }
 
 Loop::~Loop()
 {
-    stack().removeOne(m_entry);
-    delete m_entry;
+    stack().removeOne(m_entry.get());
     if (!stack().isEmpty())
         return;
     // The outermost loop has returned: the windows that ended meanwhile go, from the

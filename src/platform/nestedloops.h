@@ -17,6 +17,7 @@
 #include <QPointer>
 #include <QWidget>
 #include <functional>
+#include <memory>
 
 namespace nestedloops {
 
@@ -38,7 +39,7 @@ public:
     bool closedByEnd() const;
 
 private:
-    LoopEntry *m_entry;
+    std::unique_ptr<LoopEntry> m_entry;
 };
 
 // Number of nested loops running now.
