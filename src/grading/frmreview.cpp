@@ -257,11 +257,10 @@ void frmReview::msgReview_DblClick()
 
 void frmReview::cmdGrade_Click()
 {
-    QPointer<frmReview> self(this);
     grading::endExam();
-    // Ended: the list goes with the exam. Answered No: both go on as they were.
-    if (self && self->isLoaded() && !grading::examLoaded())
-        self->unload();
+    // Ended: the list goes with the exam (it may have gone already). Answered No: both go on.
+    if (!hasEnded() && !grading::examLoaded())
+        unload();
 }
 
 void frmReview::cmdClose_Click() { unload(); }
